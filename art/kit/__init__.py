@@ -1,0 +1,1 @@
+"""What all families share: palette, drawing helpers, lettering, panels, buttons and the writer."""

@@ -1,0 +1,18 @@
+"""Finds the open fonts that the system's packages install."""
+
+import os
+from functools import cache
+from pathlib import Path
+
+KOREAN = "NanumGothicBold.ttf"
+JAPANESE = "Mplus1-Bold.otf"
+
+
+@cache
+def font_file(name):
+    """The path of an installed font file."""
+    data_folders = os.environ.get("XDG_DATA_DIRS", "").split(":") + ["/usr/share"]
+    for folder in filter(None, data_folders):
+        for path in sorted(Path(folder, "fonts").rglob(name)):
+            return path
+    raise FileNotFoundError(f"the font {name} is missing: install fonts-nanum and fonts-mplus")
