@@ -1,0 +1,77 @@
+#pragma once
+
+#include "match/rules/MatchTypes.h"
+
+// Pitch units are the pixels of the stadium image, from its lower left corner. Everything on the field
+// layer is in world units, `pixelScale` times as many.
+
+namespace kickvolt {
+
+constexpr float toWorld(float pitchUnits) {
+    return pitchUnits * pixelScale;
+}
+constexpr Vec2 toWorld(float x, float y) {
+    return {toWorld(x), toWorld(y)};
+}
+constexpr Rect toWorld(float x, float y, float width, float height) {
+    return {toWorld(x), toWorld(y), toWorld(width), toWorld(height)};
+}
+
+/// The whole stadium image, in pitch units.
+inline constexpr Size PitchSize{1620, 945};
+/// The same in world units: what the camera may show.
+inline constexpr Rect World = toWorld(0, 0, PitchSize.width, PitchSize.height);
+
+/// The painted lines, in world units.
+inline constexpr float LeftGoalLineX = toWorld(106);
+inline constexpr float RightGoalLineX = toWorld(1514);
+inline constexpr float BottomTouchlineY = toWorld(90);
+inline constexpr float TopTouchlineY = toWorld(855);
+inline constexpr float GoalCentreY = toWorld(472);
+
+/// How far beside a kicker's feet the ball lies.
+inline constexpr float FootReach = toWorld(21) / 2;
+
+/// The rectangles that the ball is tested against, in world units. The two ends are no exact mirrors.
+namespace PitchZones {
+inline constexpr Rect topOutZone = toWorld(102, 855, 1416, 100);
+inline constexpr Rect bottomOutZone = toWorld(102, 0, 1416, 90);
+inline constexpr Rect leftUpperOutZone = toWorld(0, 543, 106, 312);
+inline constexpr Rect leftLowerOutZone = toWorld(0, 90, 106, 312);
+inline constexpr Rect rightUpperOutZone = toWorld(1514, 543, 100, 312);
+inline constexpr Rect rightLowerOutZone = toWorld(1514, 90, 100, 312);
+
+// The goal mouths.
+inline constexpr Rect LeftGoalBound = toWorld(94, 409, 16, 127);
+inline constexpr Rect RightGoalBound = toWorld(1514, 409, 16, 127);
+
+// The posts.
+inline constexpr Rect LeftUpBound = toWorld(94, 536, 16, 7);
+inline constexpr Rect LeftDownBound = toWorld(94, 402, 16, 7);
+inline constexpr Rect RightUpBound = toWorld(1514, 536, 16, 7);
+inline constexpr Rect RightDownBound = toWorld(1514, 402, 16, 7);
+
+// The goal areas, in which a shot is shown in slow motion.
+inline constexpr Rect leftSlowZone = toWorld(106, 371, 54, 203);
+inline constexpr Rect rightSlowZone = toWorld(1460, 371, 54, 203);
+} // namespace PitchZones
+
+constexpr Rect goalMouth(End end) {
+    return end == End::Left ? PitchZones::LeftGoalBound : PitchZones::RightGoalBound;
+}
+
+constexpr Rect penaltyBox(End end) {
+    return toWorld(end == End::Left ? 106 : 1296, 246, 218, 453);
+}
+
+/// The world point of a spot that is given in pitch units for the side that defends the left goal.
+constexpr Vec2 spotAt(End end, Vec2 spot) {
+    return toWorld(end == End::Left ? spot.x : PitchSize.width - spot.x, spot.y);
+}
+
+/// The z order of something that stands at a world height: what is lower on the screen draws in front.
+constexpr int depthAt(float y) {
+    return static_cast<int>(World.height - y);
+}
+
+} // namespace kickvolt
