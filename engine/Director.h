@@ -26,7 +26,7 @@ public:
     /// Null while there is none.
     Shared<Scene> modal() const;
 
-    /// The scene that takes input: the modal panel, or else the running scene. Null during a fade.
+    /// The scene that takes input: the modal panel, or else the running scene. Null while scenes change.
     Shared<Scene> frontScene() const;
 
     /// A pause stops actions and ticks. Drawing, input and changes of scene go on.

@@ -37,10 +37,11 @@ public:
     Shared<TextTarget> focus() const { return focused.lock(); }
 
 private:
-    /// Claimants that are still on stage.
-    std::vector<Shared<Node>> listeners() const;
+    /// Gives whether anybody follows the touch. A fade or a panel that has come between cancels it.
+    bool advanceTouch(Vec2 location);
 
     Touch touch;
+    Weak<Node> touched; ///< The scene that the touch began on.
     std::vector<Weak<Node>> claimants;
     Weak<TextTarget> focused;
 };

@@ -153,7 +153,6 @@ private:
     void adopt(const Shared<Node>& child, int z);
     void enterStage();
     void leaveStage();
-    void stopTasks();
     void addTick(std::any member, Callback callback);
     void dropTick(const Tick* tick);
 
@@ -183,7 +182,7 @@ private:
 
     std::vector<Shared<Task>> actions;
     std::vector<Tick> ticks;
-    Weak<Task> following;
+    Weak<Task> followAction;
 };
 
 /// Stops one action. Safe when it is over, or was never started.

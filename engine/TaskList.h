@@ -25,6 +25,9 @@ public:
     /// Steps each live task once. One that is added meanwhile waits for the next call.
     void step();
 
+    /// Lets go of the stopped tasks and all that they hold. Not during a step.
+    void sweep();
+
 private:
     std::vector<Shared<Task>> tasks;
 };

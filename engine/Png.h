@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Texture.h"
+
+#include <string>
+
+namespace engine {
+
+/// The pixels of a PNG file; none, with a line in the log, if it cannot be read.
+Bitmap decodePng(const std::string& file);
+
+} // namespace engine
