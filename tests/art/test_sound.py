@@ -67,7 +67,7 @@ class Tunes(unittest.TestCase):
         for name in TUNES:
             with self.subTest(name):
                 tune = decoded(name)
-                self.assertLess(peak(tune[0] - tune[-1]), 0.015)
+                self.assertLess(peak(tune[0] - tune[-1]), 0.01)
                 join = np.concatenate([tune[-RATE // 20 :], tune[: RATE // 20]])
                 self.assertGreater(min(levels(join, 0.005)), -60)
 
