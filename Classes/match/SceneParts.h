@@ -1,0 +1,129 @@
+#pragma once
+
+// The fields of GameScene, grouped by what owns them. Positions on the field are in world units.
+
+#include "engine/Menu.h"
+#include "figures/Player.h"
+#include "match/rules/MatchTypes.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kickvolt {
+
+/// A deque, because a figure cannot move in memory.
+using Figures = std::deque<Player>;
+
+/// Who plays for a side, and in what.
+struct TeamSheet {
+    std::string name;
+    int formation = 0;
+    Color shirt;
+    Color pants;
+    bool shirtStripe = false;
+    bool pantsStripe = false;
+    std::optional<float> skin; ///< Without one, the figures keep their own stored skins.
+};
+
+/// One team. Home and away differ only in their data.
+struct Side {
+    TeamSheet sheet;
+    Figures players; ///< In formation order, the keeper last.
+    int score = 0;
+    int kickoffIndex = 0;
+
+    Shared<Label> nameLabel;
+    Shared<Sprite> turnBanner;
+    Shared<Sprite> areaHint; ///< Two-player mode only.
+    std::vector<Shared<Sprite>> miniMarkers;
+
+    Player& keeper() { return players.back(); }
+};
+
+struct IntruderCounts {
+    int drunkards = 0;
+    int cyclists = 0;
+    int dogs = 0;
+    int wastebaskets = 0;
+
+    friend bool operator==(IntruderCounts, IntruderCounts) = default;
+    int total() const { return drunkards + cyclists + dogs + wastebaskets; }
+};
+
+struct Intruders {
+    IntruderCounts counts;
+    Figures drunkards;
+    Figures cyclists;
+    Figures dogs;
+    Figures wastebaskets;
+    const Player* dogTarget = nullptr;
+};
+
+struct Stadium {
+    int kind = 1;
+    std::array<Shared<Sprite>, 8> goalPosts;
+    std::array<Shared<Sprite>, 2> goalLines; ///< Lit only in slow motion.
+};
+
+struct Ball {
+    int kind = 1;          ///< The row of `g_BallData`.
+    Shared<Sprite> sprite; ///< Above the shadow by the ball's height.
+    Shared<Sprite> shadow; ///< Its position is the one that the rules test.
+};
+
+/// The kick that is being prepared.
+struct Aim {
+    float shotDirection = 0;     ///< Degrees, counter-clockwise from +x.
+    float shotPower = 0;         ///< 1 to 2 for a human.
+    Facing aimSide = FacingLeft; ///< The side of the kicker on which the ball lies.
+
+    bool touchTracked = false;
+    Vec2 touchStart;
+    bool aimArmed = true; ///< The touch may still raise the arrow.
+    bool firstAimMove = true;
+    float dragAngle = 0;
+    Shared<Sprite> aimArrow; ///< Null unless an aim is on.
+    Shared<Sprite> miniArrow;
+    bool arrowSwayDir = true;
+};
+
+/// Hints and icons are shown and hidden by opacity.
+struct Hud {
+    Shared<Sprite> scoreBar;
+    Shared<Label> clockLabel;
+    Shared<Label> scoreLabel;
+    Shared<Sprite> miniMap;
+    Shared<Sprite> miniBall;
+    Shared<Sprite> miniReferee;
+    std::vector<Shared<Sprite>> intruderMiniMarkers;
+    Shared<Sprite> fastForwardIcon;
+    Shared<Sprite> cancelHint;
+    Shared<Sprite> wrongWayHint;
+    Shared<Sprite> wrongAreaMark; ///< Two-player mode only.
+    Shared<Button> pauseButton;
+};
+
+/// What covers the match for a while. Each is one subtree of the UI layer.
+struct Overlays {
+    Weak<Node> pausePopup;
+    Weak<Node> abandonPopup;
+    Weak<Node> breakScreen;
+    std::array<Weak<Node>, 3> goalBanners;
+};
+
+enum class TutorialStep { ShowingTeam, AwaitingTap, Tapped, ShowingDrag, Done };
+
+struct Tutorial {
+    TutorialStep step = TutorialStep::ShowingTeam;
+    Shared<Node> overlay;
+    Shared<Label> teamLine;
+    Shared<Sprite> tapToContinue;
+};
+
+/// The two-player mode's opening, in which each player taps his half.
+enum class IntroStep { LightingFirst, AwaitingFirst, LightingSecond, AwaitingSecond, Done };
+
+} // namespace kickvolt
