@@ -17,6 +17,14 @@ class Dense:
     image: object
     density: int = 2
 
+    @property
+    def width(self):
+        return self.image.width / self.density
+
+    @property
+    def height(self):
+        return self.image.height / self.density
+
 
 class Output:
     """Collects one family's assets; writing a path twice is an error."""

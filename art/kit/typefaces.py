@@ -6,6 +6,9 @@ from pathlib import Path
 
 KOREAN = "NanumGothicBold.ttf"
 JAPANESE = "Mplus1-Bold.otf"
+#: Heavier cuts from the same two packages, for lettering that is painted into pictures.
+KOREAN_DISPLAY = "NanumSquareRoundB.ttf"
+JAPANESE_DISPLAY = "Mplus1-ExtraBold.otf"
 
 
 @cache

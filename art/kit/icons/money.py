@@ -1,0 +1,66 @@
+"""The two coins, and other things of value."""
+
+GRIDS = {
+    "gold": """
+        ....yyyyyy....
+        ..yyyYYYYYYY..
+        .ywyYooooYYYo.
+        .yyYoYYYYyYYo.
+        yyYoYYyoYYyYoo
+        yYoYYYyoYYYyYo
+        yYoYYYyoYYYyYo
+        yYoYYYyoYYYyYo
+        yYoYYYyoYYYyYo
+        YYYoYYyoYYyYoo
+        .YYYyYYYYyYoo.
+        .YYYYyyyyYooO.
+        ..ooYYYYoooO..
+        ....oooOOO....
+    """,
+    "vexel": """
+        ....uuuuuu....
+        ..uuuvvvvvvv..
+        .uwuvVVVVvvvV.
+        .uuvVvvvvuvvV.
+        uuvwwvvvvwwvVV
+        uvVwwvvvvwwuvV
+        uvVVwwvvwwVuvV
+        uvVvwwvvwwvuvV
+        uvVvVwwwwVvuvV
+        vvvVvVwwVvuvVV
+        .vvvuvVVvuvVV.
+        .vvvvuuuuvVVV.
+        ..VVvvvvVVVV..
+        ....VVVVVV....
+    """,
+    "gift": """
+        ...YYo..YYo...
+        ..Y..YooY..o..
+        ...YYYYYYoo...
+        eeeeeeyYeeeeer
+        errrrrYYrrrrrR
+        RRRRRRooRRRRRR
+        .errrrYYrrrrR.
+        .errrrYYrrrrR.
+        .errrrYYrrrrR.
+        .errrrYYrrrrR.
+        .errrrYYrrrrR.
+        .rrrrrYorrrRR.
+        .RRRRRooRRRRR.
+    """,
+    "bag": """
+        ....CCCCCC....
+        ...CC....Ct...
+        ...C......t...
+        .wwCwwwwwwtwc.
+        .wcCcccccctcC.
+        .wccccccccccC.
+        .wcccceeccccC.
+        .wccceerrcccC.
+        wccccerrRccccC
+        wcccccRRcccccC
+        wccccccccccccC
+        wcccccccccccCC
+        CCCCCCCCCCCCCt
+    """,
+}
