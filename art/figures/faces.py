@@ -1,0 +1,63 @@
+"""The one head that everybody shares, and its expressions. It looks to the left."""
+
+from ..kit.canvas import grid, paste
+from ..kit.palette import INK, WHITE, rgba
+from .grids import named_grids
+
+#: The greys of every layer that the game tints.
+LIGHT, SHADE, DEEP = rgba("f6f6f6"), rgba("cdc6cd"), rgba("968c96")
+
+#: Where the head's top left corner lies from the hair's bottom left corner, y down.
+HEAD_FROM_HAIR = (0, -11)
+
+_TONES = {"o": LIGHT, "-": SHADE, "=": DEEP, "w": WHITE, "#": INK, "p": rgba("ffb4c8")}
+
+_HEAD = """
+    ......######......
+    ....##wwwooo##....
+    ...#wwoooooooo#...
+    ..#owooooooooo-#..
+    ..#ooooooooooo-#..
+    ..#ooooooooooo-#..
+    ..#ooooooooooo-#..
+    ..#oooooooooo-oo#.
+    .#ooooooooooo-=o#.
+    .#ooooooooooo-oo#.
+    .#ooooooooooo--#..
+    .#ooooooooooo--#..
+    ..#ooooooooo--#...
+    ...##-ooo---##....
+    .....#######......
+"""
+
+_FEATURES_AT = (2, 5)
+
+_FEATURES = """
+    calm         blink        keen         grit         shout        joy
+    ..==...==..  ...........  ..=.....=..  ..#.....#..  ..#.....#..  ...........
+    ...........  ..==...==..  ...=...=...  ...#...#...  ...#...#...  ...........
+    ..##...##..  ...........  ..##...##..  ..##...##..  ..##...##..  ..##...##..
+    ..##...##..  ...........  ..##...##..  ..##...##..  ..##...##..  .#..#.#..#.
+    ..##-..##..  .###-..###.  ..##-..##..  ....-......  ....-......  ...........
+    pp.......pp  pp.......pp  pp.......pp  ...#####...  ....###....  pp.#####.pp
+    ...#...#...  ...........  ...........  ..#wwwww#..  ....###....  ...#####...
+    ....###....  ....###....  ....###....  ...#####...  ....#p#....  ....#p#....
+    ...........  ...........  ...........  ...........  ...........  ...........
+
+    shock        dizzy        sad          sob          tipsy        stern
+    ..#.....#..  ...........  ...=...=...  ...=...=...  .......==..  ...........
+    .#w#...#w#.  ...........  ..=.....=..  ..=.....=..  ..==.......  .###...###.
+    .#w#...#w#.  .#.#...#.#.  ...........  ...........  .......###.  ...........
+    ..#.....#..  ..#.....#..  ..##...##..  .###...###.  .###...##..  ..##...##..
+    ...........  .#.#...#.#.  ..##-..##..  ..w.....w..  ...........  ..##...##..
+    ....###....  ...........  ...........  ..w.###.w..  pp......ppp  ...........
+    ....###....  ...#####...  ....###....  ...#####...  ........#..  ...........
+    ....#p#....  .....pp....  ...#...#...  ...#ppp#...  ....####...  ...........
+    ...........  .....pp....  ...........  ...........  ...........  ...........
+"""
+
+EXPRESSIONS = named_grids(_FEATURES, _TONES)
+
+
+def head(expression):
+    return paste(grid(_HEAD, _TONES), EXPRESSIONS[expression], _FEATURES_AT)
