@@ -1,6 +1,6 @@
 """The dog that gets on to the pitch: a head and a body drawn by hand, on legs from a table."""
 
-from ..kit.canvas import BOTTOM, blank, line, outline, paste, rotate, trim
+from ..kit.canvas import BOTTOM, blank, flip, line, outline, paste, rotate, trim
 from ..kit.palette import BROWN, CREAM, SAND, TAN
 from .grids import named_grids
 from .rig import GROUND, HEIGHT, WIDTH, on_canvas
@@ -40,12 +40,16 @@ def _legs(lift, gait, inset, colours):
     return picture
 
 
-def _dog(face, lift=0, nod=0, wag=0, gait=_STANDING):
+def _headless(lift, wag, gait):
     picture = outline(_legs(lift, gait, 3, (BROWN, SAND)), grow=False)
     trunk = _limb([(26, 17 + lift), (29, 19 + lift), (30 + wag, 22 + lift - wag)], TAN, CREAM)
     paste(trunk, _legs(lift, gait, -1, (TAN, CREAM)))
     paste(trunk, _PARTS["body"], on_canvas(14, 18 + lift))
-    paste(picture, outline(trunk, grow=False))
+    return paste(picture, outline(trunk, grow=False))
+
+
+def _dog(face, lift=0, nod=0, wag=0, gait=_STANDING):
+    picture = _headless(lift, wag, gait)
     return paste(picture, outline(_PARTS[face]), on_canvas(6, 27 + lift + nod))
 
 
@@ -56,19 +60,21 @@ def _tumbled(dog, degrees, height):
 
 def _on_its_back():
     """Paws in the air, and the head to the right where the game puts the stars."""
-    return _tumbled(_dog("dazed", nod=-7, wag=3, gait=((1, -1), (-1, -1))), 180, 0)
+    picture = _tumbled(_headless(0, 2, ((1, -2), (-1, -2))), 180, -3)
+    return paste(picture, flip(outline(_PARTS["dazed"])), on_canvas(23, GROUND + 12))
 
 
 def animations():
     """The frames by the name that their files carry."""
-    sprawled = ((-7, 0), (7, 0))
+    sprawled, crouched = ((-7, 0), (7, 0)), ((-2, 0), (2, 0))
+    wagging = [(0, -1), (-1, 1), (0, 3), (-1, 1)]
     return {
-        "idle": [_dog("happy", nod=nod, wag=wag) for nod, wag in [(0, -1), (-1, 1), (0, 3), (-1, 1)]],
+        "idle": [_dog("happy", nod=nod, wag=wag) for nod, wag in wagging],
         "run": [_dog("panting", lift, 0, 2, gait) for lift, gait in zip((2, 0, -1, 1), _GALLOP)],
         "hit": [
             _dog("dazed", 3, 1, -1, _GALLOP[0]),
             _tumbled(_dog("dazed", gait=_GALLOP[0]), 90, 2),
             _on_its_back(),
         ],
-        "standing": [_dog("dazed", -3, -4, 3, sprawled), _dog("happy", -2, -1, 1, ((-2, 0), (2, 0)))],
+        "standing": [_dog("dazed", -3, -4, 3, sprawled), _dog("happy", -2, -1, 1, crouched)],
     }

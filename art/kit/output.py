@@ -38,6 +38,11 @@ class Output:
         self._claim(path)
         self.pictures[path] = picture if isinstance(picture, Dense) else Dense(picture, 1)
 
+    def frames(self, stem, pictures):
+        """Adds the pictures numbered from 1: "char/hair" gives char/hair1.png and so on."""
+        for number, picture in enumerate(pictures, start=1):
+            self.picture(f"{stem}{number}.png", picture)
+
     def localised(self, path, draw):
         """Adds `draw(language)` for "en", "ko" and "ja", each in its language's folder."""
         for language, folder in LANGUAGE_FOLDERS.items():
