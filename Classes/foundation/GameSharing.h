@@ -1,0 +1,83 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <array>
+
+namespace kickvolt {
+
+enum Board : int {
+    CampaignBoard, ///< (league + 1) x 10 + the wins in that league.
+    PVPTeamBoard,  ///< The registered team's packed team number.
+    StatSumBoard,  ///< The campaign team's three stats together.
+    PVPKitBoard,   ///< The registered team's packed kit number.
+};
+
+// Achievements come in runs: one for each of `AchievementYears`, each league and each of `AchievementWins`.
+inline constexpr int FirstYearAchievement = 0;
+inline constexpr int FirstLeagueAchievement = 3;
+inline constexpr int EndingAchievement = 12;
+inline constexpr int FirstPVPAchievement = 13;
+inline constexpr int AchievementCount = 17;
+inline constexpr std::array AchievementYears{1, 3, 10};
+inline constexpr std::array AchievementWins{5, 30, 50, 100};
+
+/// The game's requests to the activity. None waits for an answer, and one that the activity lacks is skipped.
+class GameSharing {
+public:
+    static GameSharing& getInstance();
+
+    int localPlayerScore = -1;
+    bool requestIsBeingProcessed = false;
+    Callback requestCallback;
+    Callback errorHandler;
+    bool bIsGPGAvailable = true;
+    bool wasGPGAvailableCalled = false;
+
+    /// The activity needs no setting up.
+    static void initGameSharing() {}
+    /// Whether there are boards and achievements.
+    static bool IsGPGAvailable();
+    static void ExitGame();
+
+    static void SubmitScore(int score, Board board);
+    static void ShowLeaderboards(Board board);
+    /// The score arrives in `localPlayerScore`, and then the callback runs.
+    static void RequestCurrentScoreFromLeaderboard(Board board, Callback callback);
+    static void UnlockAchivement(int id);
+    static void ShowAchievementsUI();
+
+    static void SubmitPVPData(double value, Board board);
+    static void LoadPVPData(Board board);
+
+    /// Starts the purchase of Vexel pack 1, 2 or 3.
+    static void InApp(int pack);
+    /// Has the activity settle purchases that were left unfinished.
+    static void CheckInApp();
+
+    static void CloudSave();
+    static void CloudLoad();
+    static void SaveFreeData();
+    static void LoadFreeData();
+
+    static void TNKAD();
+    /// An interstitial; its end resumes the director.
+    static void AdMob();
+    /// The answer arrives in `DataManager::adCanShow`.
+    static void CheckRewardedVideo();
+    static void StartRewardedVideo();
+
+    static void ShowRate();
+    static void ShowPaid();
+    static void ShowMoreGames();
+    static void ShowSNS();
+    static void LoadWebview();
+    static void OpenWebview();
+    static void ExitWebview();
+
+    static void SetErrorHandler(Callback callback);
+    static void ActivateStdErrorHandler();
+    static void playGamesErrorHandler();
+};
+
+} // namespace kickvolt
