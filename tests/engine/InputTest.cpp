@@ -1,0 +1,114 @@
+#include "StageTest.h"
+
+#include "engine/ScrollView.h"
+
+namespace engine {
+namespace {
+
+using Touches = StageTest;
+
+struct Listener : Layer {
+    Claim onTouchBegan(const Touch& /*touch*/) override {
+        heard += "began ";
+        return Claim::Swallow;
+    }
+    void onTouchEnded(const Touch& /*touch*/) override { heard += "ended "; }
+    void onTouchCancelled() override { heard += "cancelled "; }
+
+    std::string heard;
+};
+
+TEST_F(Touches, AButtonMayDestroyItsOwnMenu) {
+    Weak<Menu> menu;
+    std::string note;
+    const auto close = [&, captured = std::string(64, 'x')] {
+        menu.lock()->remove();
+        note = captured;
+    };
+    menu = scene->add(makeMenu({squareButton({50, 50}, close)}));
+    tap({50, 50});
+    EXPECT_EQ(note.size(), 64U);
+    EXPECT_TRUE(menu.expired());
+}
+
+TEST_F(Touches, AMenuTakesOnlyTouchesOnLiveButtonsAndLeavesTheRestToItsParent) {
+    int taps = 0;
+    const auto listener = scene->add(std::make_shared<Listener>());
+    const auto panel = listener->add(makeSprite(), {.at = {200, 200}, .scale = 2, .z = -1});
+    const auto button = squareButton({50, 50}, [&] { ++taps; });
+    panel->add(makeMenu({button}))->setOpacity(Transparent);
+
+    tap({395, 395});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(listener->heard, "");
+
+    input().press({300, 300});
+    input().release({405, 300});
+    EXPECT_EQ(taps, 1) << "released beside the button";
+
+    button->setEnabled(false);
+    tap({300, 300});
+    button->setEnabled(true);
+    panel->setVisible(false);
+    tap({300, 300});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(listener->heard, "began ended began ended ");
+}
+
+TEST_F(Touches, AModalPanelCancelsTheTouchBeneathAndTakesAllInput) {
+    const auto listener = scene->add(std::make_shared<Listener>());
+    input().press({10, 10});
+    director().showModal(std::make_shared<Scene>());
+    input().release({10, 10});
+    tap({10, 10});
+    EXPECT_EQ(listener->heard, "began cancelled ");
+}
+
+TEST_F(Touches, AToggleAdvancesBeforeItCallsBack) {
+    const auto toggle = std::make_shared<Toggle>(std::vector<ButtonFace>{{"icon.png"}, {"icon.png"}}, nullptr);
+    std::vector<int> seen;
+    toggle->setCallback([&] { seen.push_back(toggle->index()); });
+    scene->add(makeMenu({toggle}));
+    tap({1, 1});
+    tap({1, 1});
+    EXPECT_EQ(seen, (std::vector{1, 0}));
+}
+
+TEST_F(Touches, AScrollViewGlidesOnSpringsBackAndLetsTouchesThrough) {
+    const auto listener = scene->add(std::make_shared<Listener>());
+    const auto content = makeLayer();
+    content->setSize({2000, 400});
+    const auto view = listener->add(std::make_shared<ScrollView>(Size{1280, 400}, content));
+    float farthest = 0;
+    view->setScrollCallback([&] { farthest = std::min(farthest, view->offset().x); });
+
+    input().press({1000, 100});
+    for (int step = 1; step <= 5; ++step) {
+        input().move({1000 - 60.0f * static_cast<float>(step), 100});
+        frames(1);
+    }
+    input().release({700, 100});
+    EXPECT_EQ(view->offset().x, -300);
+    frames(120);
+    EXPECT_LT(farthest, -720);
+    EXPECT_FLOAT_EQ(view->offset().x, -720);
+    EXPECT_EQ(listener->heard, "began ended ");
+}
+
+TEST_F(Touches, ChildrenSitOnTheParentsCornerAndEqualZKeepsItsOrder) {
+    const auto parent = scene->add(makeSprite(), {.at = {100, 100}, .scale = 2});
+    parent->setSize({40, 20});
+    const auto first = parent->add(makeSprite(), {.at = {40, 10}});
+    const auto second = parent->add(makeSprite());
+    EXPECT_EQ(parent->bounds(), (Rect{60, 80, 80, 40}));
+    parent->setRotation(90);
+    EXPECT_NEAR(distance(first->toCanvas().origin, {100, 60}), 0, 1e-3) << "clockwise";
+
+    first->setZ(5);
+    EXPECT_EQ(parent->children().back(), first);
+    first->setZ(0);
+    EXPECT_EQ(parent->children().back(), second);
+}
+
+} // namespace
+} // namespace engine
