@@ -133,3 +133,12 @@ def titled_panel(width, height, header=48, rim=BLUE_RAMP, face=CREAM_RAMP):
     rect(picture, (4, 6, width - 8, header - 8), rim.base)
     paste(picture, stripes(width - 16, header - 14, rim.shade, 12), (8, 8))
     return paste(picture, lower.crop((4, 6, width - 4, lower.height)), (4, header - 2))
+
+
+def footed_panel(width, height, footer=58):
+    """A light window whose face ends `footer` pixels up, above a striped band for its buttons."""
+    picture = panel(width, height)
+    edge = picture.crop((4, height - 10, width - 4, height - 8))
+    rect(picture, (4, height - footer, width - 8, footer - 6), BLUE_RAMP.base)
+    paste(picture, stripes(width - 16, footer - 12, BLUE_RAMP.shade, 12), (8, height - footer + 4))
+    return paste(picture, edge, (4, height - footer))

@@ -1,0 +1,72 @@
+"""What stays on the screen through a match: score bar, minimap and pause button."""
+
+from ..kit import palette as p
+from ..kit.buttons import Button
+from ..kit.canvas import blank, ellipse, grid, line, paste, rect
+from ..kit.icons import icon
+from ..kit.ornaments import bubble
+from ..kit.panels import BLUE_RAMP, CREAM_RAMP, GOLD_RAMP, NAVY_RAMP, RED_RAMP, rounded, slab
+
+STADIUM = (1620, 945)
+MAP_SIZE = (132, 77)
+#: Pitch, penalty boxes and goals as boxes on the stadium's picture.
+MARKINGS = [
+    (106, 90, 1408, 765),
+    (106, 246, 218, 453),
+    (1296, 246, 218, 453),
+    (70, 409, 36, 127),
+    (1514, 409, 36, 127),
+]
+
+_MARKER = """
+    .###.
+    #122#
+    #222#
+    #224#
+    .###.
+"""
+
+_BALL_MARKER = """
+    ..###..
+    .#www#.
+    #wwwww#
+    #wwnww#
+    #wwwws#
+    .#wss#.
+    ..###..
+"""
+
+
+def score_bar():
+    """Neither name plate has a team's colour, because the names change ends at half time."""
+    bar = blank(376, 52)
+    paste(bar, slab(64, 30, NAVY_RAMP), (156, 22))
+    for x in (4, 220):
+        paste(bar, slab(152, 30, CREAM_RAMP), (x, 2))
+    paste(bar, slab(76, 33, GOLD_RAMP), (150, 0))
+    return paste(bar, rounded(66, 23, p.NIGHT), (155, 5))
+
+
+def minimap():
+    width, height = MAP_SIZE
+    shrink = width / STADIUM[0]
+    chalk = p.with_alpha(p.WHITE, 170)
+    picture = rounded(width, height, p.with_alpha(p.INK, 90))
+    for index, (x, y, across, down) in enumerate(MARKINGS):
+        left, top, right, bottom = (round(v * shrink) for v in (x, y, x + across, y + down))
+        turf = p.with_alpha(p.PINE, 130) if index == 0 else None
+        rect(picture, (left - 1, top, right - left + 2, bottom - top), turf, chalk)
+    line(picture, [(width // 2, 8), (width // 2, height - 9)], chalk)
+    ellipse(picture, (width // 2 - 9, height // 2 - 9, 19, 19), edge=chalk)
+    return picture
+
+
+def build(out):
+    out.picture("test/scorebar.png", score_bar())
+    out.picture("test/mini_map.png", minimap())
+    for name, ramp in {"player1": BLUE_RAMP, "player2": RED_RAMP, "referee": GOLD_RAMP}.items():
+        out.picture(f"test/mini_{name}.png", grid(_MARKER, {**ramp.legend(), "#": ramp.dark}))
+    out.picture("test/mini_ball.png", grid(_BALL_MARKER))
+    Button((43, 43), BLUE_RAMP, icon=icon("pause")).write(out, "ui/b_pause")
+    # The game sets the line of text from just below the picture's middle upwards.
+    out.picture("ui/minitext_bubble.png", paste(blank(328, 56), bubble(328, 42), (0, 4)))
