@@ -1,0 +1,77 @@
+#include "app/Screens.h"
+
+#include "engine/Layer.h"
+
+#include <array>
+#include <typeindex>
+
+namespace kickvolt {
+namespace {
+
+struct Row {
+    Screen screen;
+    std::string_view className;
+    std::type_index type;
+    Shared<Scene> (*create)();
+};
+
+template <class T> Row row(Screen screen, std::string_view className) {
+    return {screen, className, typeid(T), &T::createScene};
+}
+
+/// An empty stand-in for a screen that is not written yet.
+template <Screen> struct Unwritten : Scene {
+    static Shared<Scene> createScene() { return std::make_shared<Unwritten>(); }
+};
+
+const std::array Rows{
+    // From the launch to the title.
+    row<Unwritten<Screen::Logo>>(Screen::Logo, "LogoScene"),
+    row<Unwritten<Screen::Intro>>(Screen::Intro, "IntroScene"),
+    row<Unwritten<Screen::Title>>(Screen::Title, "TitleScene"),
+
+    // Before a match.
+    row<Unwritten<Screen::Select>>(Screen::Select, "SelectScene"),
+    row<Unwritten<Screen::Formation>>(Screen::Formation, "FormationScene"),
+    row<Unwritten<Screen::VS>>(Screen::VS, "VSScene"),
+
+    // The match.
+    row<Unwritten<Screen::Game>>(Screen::Game, "GameScene"),
+
+    // The campaign's hub.
+    row<Unwritten<Screen::Manager>>(Screen::Manager, "ManagerScene"),
+
+    // The campaign's season.
+    row<Unwritten<Screen::League>>(Screen::League, "LeagueScene"),
+    row<Unwritten<Screen::Match>>(Screen::Match, "MatchScene"),
+    row<Unwritten<Screen::GameAfter>>(Screen::GameAfter, "GameAfterScene"),
+
+    // The campaign's story.
+    row<Unwritten<Screen::Opening>>(Screen::Opening, "OpeningScene"),
+    row<Unwritten<Screen::Ending>>(Screen::Ending, "EndingScene"),
+};
+
+template <class Field> const Row* rowWith(Field Row::*field, const Field& value) {
+    for (const Row& candidate : Rows) {
+        if (candidate.*field == value) return &candidate;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Shared<Scene> createScreen(Screen screen) {
+    return rowWith(&Row::screen, screen)->create();
+}
+
+Shared<Scene> createScreenNamed(std::string_view className) {
+    const Row* found = rowWith(&Row::className, className);
+    return found ? found->create() : nullptr;
+}
+
+std::string_view classNameOf(const Scene& scene) {
+    const Row* found = rowWith(&Row::type, std::type_index(typeid(scene)));
+    return found ? found->className : "Scene";
+}
+
+} // namespace kickvolt

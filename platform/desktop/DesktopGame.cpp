@@ -1,0 +1,31 @@
+#include "desktop/DesktopGame.h"
+
+#include "engine/Store.h"
+
+namespace kickvolt {
+
+DesktopGame::DesktopGame(const Options& options, std::unique_ptr<Audio> player)
+    : screen(options.screen),
+      engine({options.assetFolder, options.language, options.seed}, std::make_unique<Store>(), std::move(player)) {
+    setActivity(activity);
+    application.prepare(screen);
+    engine.director.replaceScene(std::make_shared<Scene>());
+    engine.runFrame();
+}
+
+void DesktopGame::launch() {
+    application.launch(screen);
+    engine.runFrame();
+}
+
+void DesktopGame::enterBackground() {
+    if (!isInForeground()) return;
+    engine.input.cancel();
+    application.enterBackground();
+}
+
+void DesktopGame::enterForeground() {
+    if (!isInForeground()) application.enterForeground();
+}
+
+} // namespace kickvolt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "desktop/Options.h"
+#include "engine/Engine.h"
+#include "foundation/Activity.h"
+
+namespace kickvolt {
+
+/// One run of the game on the desktop, with or without a window: the engine, the delegate and the activity.
+/// It starts on an empty scene, with the canvas fitted to the options' screen.
+class DesktopGame {
+public:
+    /// Without a data folder in `options` nothing is saved, and without a `player` nothing is heard.
+    explicit DesktopGame(const Options& options, std::unique_ptr<Audio> player = {});
+
+    /// Starts the first screen, and runs the frame that brings it on stage.
+    void launch();
+
+    // Each of the two does nothing if the game is there already.
+    void enterBackground();
+    void enterForeground();
+    bool isInForeground() const { return engine.director.isAnimating(); }
+
+    const Size screen;
+    Engine engine;
+    AppDelegate application;
+    Shared<Activity> activity;
+};
+
+} // namespace kickvolt

@@ -1,0 +1,70 @@
+#include "desktop/Options.h"
+
+#include "engine/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+namespace kickvolt {
+namespace {
+
+constexpr int UsageError = 2;
+constexpr int ShortestSide = 120;
+constexpr int LongestSide = 8192;
+
+float parseSide(std::string_view text) {
+    int side = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, side).ptr != end || side < ShortestSide || side > LongestSide)
+        throw CLI::ValidationError("--size", format("expected WxH, each from %d to %d", ShortestSide, LongestSide));
+    return static_cast<float>(side);
+}
+
+Size parseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    return {parseSide(text.substr(0, cross)), parseSide(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
+}
+
+void addSharedOptions(CLI::App& app, Options& options) {
+    app.set_version_flag("--version", "Kickvolt " KICKVOLT_VERSION);
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.screen = parseSize(text); }, "Screen size (1280x720)")
+        ->option_text("WxH");
+    app.add_option("--lang", options.language, "Language")
+        ->check(CLI::IsMember({"en", "ko", "ja"}))
+        ->option_text("en|ko|ja");
+    app.add_option("--data-dir", options.dataFolder, "Folder of the saves")->option_text("DIR");
+    app.add_option("--seed", options.seed, "Seed of every random draw")->option_text("N");
+    app.add_flag("--verbose", options.verbose, "Print debug lines");
+}
+
+void addGameOptions(CLI::App& app, Options& options) {
+    app.name("kickvolt")->description("Kickvolt: drag back, let go, and watch 22 amateurs run for the ball.");
+    app.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
+}
+
+void addDriverOptions(CLI::App& app, Options& options) {
+    app.name("kickvolt-drive")->description("Runs Kickvolt by commands, and replies to each on one line.");
+    app.add_flag("--window", options.showWindow, "Show the game on screen, at its real speed");
+    app.add_option("SCRIPT", options.script, "File of commands (standard input)")->check(CLI::ExistingFile);
+}
+
+} // namespace
+
+std::optional<int> parseOptions(Program program, int argc, const char* const* argv, Options& options) {
+    CLI::App app;
+    addSharedOptions(app, options);
+    (program == Program::Game ? addGameOptions : addDriverOptions)(app, options);
+    try {
+        app.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        logError("%s: %s (see --help)", app.get_name(), error.what());
+        return UsageError;
+    }
+}
+
+} // namespace kickvolt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kickvolt {
+
+/// How one run of the game is set up. The defaults are those of a repeatable run.
+struct Options {
+    /// In the window's own units, or in pixels where there is no window.
+    Size screen{1280, 720};
+    std::string language = "en";
+    std::uint32_t seed = 1;
+    std::string assetFolder{};
+    /// Where saves live.
+    std::string dataFolder{};
+    bool fullscreen = false;
+    bool verbose = false;
+
+    // The script driver's own.
+    bool showWindow = false;
+    std::string script{};
+};
+
+enum class Program { Game, Driver };
+
+/// Reads the command line over the defaults in `options`. Gives an exit status if the program is to end
+/// at once, having printed the help, the version or one line about a bad option.
+std::optional<int> parseOptions(Program program, int argc, const char* const* argv, Options& options);
+
+} // namespace kickvolt
