@@ -33,7 +33,7 @@ def contact_sheets(pictures, background=SLATE):
 def at_game_scale(output, game_scale):
     """The pictures of an `Output` by path, at their size in a window 1280 wide."""
     return {
-        path: scale(picture.image, game_scale / picture.density)
+        path: scale(picture.image.convert("RGBA"), game_scale / picture.density)
         for path, picture in output.pictures.items()
     }
 
