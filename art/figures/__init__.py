@@ -17,7 +17,7 @@ __all__ = ["GAME_SCALE", "build", "sheets"]
 GAME_SCALE = 4
 
 #: The middle of the ring of stars over a lying head.
-_OVER_HEAD, _OVER_DOG = (28, 30), (28, 23)
+_OVER_HEAD, _OVER_DOG = (28, 31), (29, 25)
 
 
 def _footballers(out):

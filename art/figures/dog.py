@@ -21,7 +21,7 @@ _PARTS = named_grids("""
 
 # A gait is the shift of the front paw and of the hind paw from under the body, y up.
 _STANDING = ((0, 0), (0, 0))
-_GALLOP = [((-5, 3), (5, 3)), ((-2, 0), (3, 4)), ((3, 1), (-3, 1)), ((-2, 4), (1, 0))]
+_GALLOP = [((-5, 3), (5, 3)), ((-2, 0), (3, 4)), ((2, 0), (-1, 0)), ((-2, 4), (1, 0))]
 
 
 def _limb(points, colour, tip):
@@ -60,7 +60,8 @@ def _tumbled(dog, degrees, height):
 
 def _on_its_back():
     """Paws in the air, and the head to the right where the game puts the stars."""
-    picture = _tumbled(_headless(0, 2, ((1, -2), (-1, -2))), 180, -3)
+    trunk = rotate(_headless(2, 5, ((-1, 0), (2, 0))), 180)
+    picture = paste(blank(WIDTH, HEIGHT), trunk, (0, 17))
     return paste(picture, flip(outline(_PARTS["dazed"])), on_canvas(23, GROUND + 12))
 
 
@@ -70,7 +71,7 @@ def animations():
     wagging = [(0, -1), (-1, 1), (0, 3), (-1, 1)]
     return {
         "idle": [_dog("happy", nod=nod, wag=wag) for nod, wag in wagging],
-        "run": [_dog("panting", lift, 0, 2, gait) for lift, gait in zip((2, 0, -1, 1), _GALLOP)],
+        "run": [_dog("panting", lift, 0, 2, gait) for lift, gait in zip((2, 1, 0, 1), _GALLOP)],
         "hit": [
             _dog("dazed", 3, 1, -1, _GALLOP[0]),
             _tumbled(_dog("dazed", gait=_GALLOP[0]), 90, 2),

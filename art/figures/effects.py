@@ -3,7 +3,7 @@
 from math import cos, pi, sin
 
 from ..kit.canvas import CENTRE, blank, grid, line, outline, paste, polygon, rect
-from ..kit.palette import GOLD, INK, LEMON, LIME, ORANGE, RED, WHITE, WINE
+from ..kit.palette import GOLD, INK, LEMON, LIME, NAVY, ORANGE, RED, WHITE
 from .rig import HEIGHT, WIDTH, on_canvas
 
 _GAUGE_BAR_HEIGHT = 10
@@ -46,12 +46,12 @@ _DUST = """
 def gauge_frame():
     """The empty tube, over a bolt that says what it holds."""
     picture = blank(5, _GAUGE_BAR_ABOVE + _GAUGE_BAR_HEIGHT + 1)
-    rect(picture, (0, 0, 5, _GAUGE_BAR_HEIGHT + 2), WINE, INK)
+    rect(picture, (0, 0, 5, _GAUGE_BAR_HEIGHT + 2), NAVY, INK)
     return paste(picture, grid(_BOLT), (0, _GAUGE_BAR_HEIGHT + 1))
 
 
 def gauge_bar():
-    return grid("\n".join(["yll"] + ["llg"] * (_GAUGE_BAR_HEIGHT - 1)))
+    return grid("\n".join(["wyy"] + ["yYo"] * (_GAUGE_BAR_HEIGHT - 1)))
 
 
 def stun(frame, centre):

@@ -20,7 +20,7 @@ _BALL_DOTS = 92
 def _emblem():
     """The hero's best volley, in a roundel."""
     size = 68
-    picture = sunburst(size, size, (48, 44), [p.BLUE, p.SKY])
+    picture = sunburst(size, size, (0.72, 0.6), [p.BLUE, p.SKY])
     paste(picture, burst(31, [p.GOLD, p.LEMON, p.WHITE]), (47, 42), CENTRE)
     paste(picture, figure("kick", 4, HERO, right=True), (23, 60), BOTTOM)
     paste(picture, icon("ball"), (50, 41), CENTRE)

@@ -4,8 +4,10 @@ import numpy as np
 
 from ..figures.masks import moved, opaque
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, TOP, blank, gradient, outline, paste, polygon, rect, stencil, trim
+from ..kit.canvas import TOP, blank, gradient, outline, paste, polygon, stencil, trim
 from ..kit.lettering import Words
+from ..kit.ornaments import ribbon
+from ..kit.panels import RED_RAMP
 from ..kit.plate import Plate
 
 _HEIGHT = 22
@@ -78,23 +80,10 @@ def wordmark():
     return _badge(paste(paste(blank(180, 44), _volt(), (85, 0)), _kick()))
 
 
-def _ribbon(width):
-    picture = blank(width, 13)
-    for left in (0, width - 10):
-        rect(picture, (left, 3, 10, 10), p.WINE)
-    polygon(picture, [(0, 5), (3, 8), (0, 11)], p.CLEAR)
-    polygon(picture, [(width - 1, 5), (width - 4, 8), (width - 1, 11)], p.CLEAR)
-    band = blank(width - 12, 10, p.RED)
-    rect(band, (0, 0, band.width, 1), p.SALMON)
-    return outline(paste(picture, outline(band), (5, -1)))
-
-
 def title(language):
     """The name on two lines over a ribbon, narrow enough to leave the intro's runners in view."""
     letters = _badge(paste(paste(blank(100, 70), _volt(), (0, 26)), _kick(), (3, 0)))
-    ribbon = _ribbon(104)
-    picture = blank(ribbon.width, letters.height + 11)
-    paste(picture, letters, (picture.width / 2, 0), TOP)
-    paste(picture, ribbon, (picture.width / 2, picture.height), BOTTOM)
-    plate = Plate(picture.width * 2, picture.height * 2).put(picture, zoom=2)
-    return plate.write(_TAGLINE(language), (16, picture.height * 2 - 27, 180, 20), 11)
+    width, top = 228, letters.height * 2 - 8
+    plate = Plate(width, top + 32).put(letters, (width / 2, 0), TOP, zoom=2)
+    plate.put(ribbon(width, 32, RED_RAMP, tail=16, drop=4), (0, top))
+    return plate.write(_TAGLINE(language), (22, top + 3, width - 44, 20), 11)

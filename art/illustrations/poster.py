@@ -29,8 +29,8 @@ _CALL = Words("GET IT!", "받으러 가기", "ストアへ")
 @cache
 def _duel():
     width, height = 125, 59
-    scene = sunburst(width, height, (62, 38), [p.OCEAN, p.BLUE])
-    red_half = sunburst(width, height, (62, 38), [p.WINE, p.RED])
+    scene = sunburst(width, height, (0.55, 0.6), [p.OCEAN, p.BLUE])
+    red_half = sunburst(width, height, (0.55, 0.6), [p.WINE, p.RED])
     divide = [(70, 0), (60, 22), (67, 22), (56, height)]
     polygon(red_half, [(0, 0), *divide, (0, height)], p.CLEAR)
     paste(scene, red_half)

@@ -2,12 +2,15 @@
 
 from random import Random
 
-import numpy as np
-
 from ..figures.dress import Look
 from ..figures.rig import GROUND
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, CENTRE, blank, ellipse, gradient, grid, line, paste, rect, stencil
+from ..kit.canvas import BOTTOM, CENTRE, blank, ellipse, gradient, grid, paste, rect, scale, stencil
+from ..kit.ornaments import rays
+from ..kit.panels import DOT
+from ..scenery.land import tufts
+from ..scenery.plants import bush
+from ..scenery.sky import cloud
 
 HERO = Look(p.BLUE, p.WHITE, "spikes", p.GOLD, skin=155)
 RIVAL = Look(p.RED, p.NIGHT, "pompadour", p.BARK, skin=125, striped=True)
@@ -60,39 +63,26 @@ def lawn(picture, top):
     while y < height:
         rect(picture, (0, y, width, depth), p.mix(p.GRASS, p.GREEN, 0.4))
         y, depth = y + 2 * depth + 1, depth + 2
-    dice = Random(top)
-    for _ in range(width * (height - top) // 130):
-        x, y = dice.randrange(width), dice.randrange(top + 3, height)
-        line(picture, [(x - 1, y - 1), (x, y), (x + 1, y - 1)], dice.choice([p.LIME, p.GREEN]))
-
-
-def _puffs(picture, xs, y, size, colours, dice):
-    """A row of round shapes, each lit from the top left."""
-    for x in xs:
-        across = size + dice.randrange(size // 2)
-        top = y - across * 2 // 3
-        for inset, colour in enumerate(colours):
-            inner = across - 4 * inset
-            ellipse(picture, (x + inset, top + inset, inner, inner), colour)
+    blades = tufts((height - top, width), 90, top)
+    stencil(picture, blades, p.mix(p.GRASS, p.LIME, 0.6), (0, top))
 
 
 def park(width, height, horizon):
-    """Sky, clouds and bushes over a lawn."""
+    """Sky, clouds and a hedge over a lawn."""
     picture = blank(width, height)
-    dice = Random(width)
     gradient(picture, (0, 0, width, horizon), [p.BLUE, p.SKY, p.SKY, p.ICE])
-    _puffs(picture, range(-6, width, 15), horizon - 8, 18, [p.ICE, p.WHITE], dice)
-    _puffs(picture, range(-4, width, 9), horizon, 12, [p.FOREST, p.GREEN], dice)
+    for index, x in enumerate(range(-8, width, 47)):
+        paste(picture, cloud(index, 30), (x, 2 + index % 2 * 5))
+    for index, x in enumerate(range(4, width + 12, 19)):
+        paste(picture, bush(index % 4), (x, horizon + 7 + index % 2 * 2), BOTTOM)
     lawn(picture, horizon)
     return picture
 
 
-def sunburst(width, height, centre, colours, rays=12):
-    ys, xs = np.mgrid[:height, :width]
-    turn = np.arctan2(ys - centre[1], xs - centre[0]) / (2 * np.pi)
-    picture = blank(width, height, colours[0])
-    stencil(picture, turn * rays % 1 < 0.5, colours[1])
-    return picture
+def sunburst(width, height, centre, colours):
+    """Rays in the second colour on the first; `centre` is in shares of the size."""
+    beams = rays(width * DOT, height * DOT, colours[1], centre=centre)
+    return paste(blank(width, height, colours[0]), scale(beams, 1 / DOT))
 
 
 def confetti(picture, box, count):
