@@ -110,6 +110,8 @@ public:
     Weak<Task> after(float seconds, Callback callback);
     /// Keeps `target`, a child, at the canvas's centre as far as `world` reaches. Replaces an earlier follow.
     void follow(const Shared<Node>& target, Rect world);
+    /// What a follow does in each frame, once and at once.
+    void centreOn(Vec2 point, Rect world);
     /// Spares this node's ticks and its children's actions.
     void stopActions();
 

@@ -21,9 +21,7 @@ Action following(const Weak<Node>& target, Rect world) {
         return [=, &camera = *task.node](double frames) -> std::optional<double> {
             const Shared<Node> followed = target.lock();
             if (!followed) return frames;
-            const Size view = canvasSize();
-            camera.setPosition({cameraOffset(followed->position().x, view.width, world.x, world.right()),
-                                cameraOffset(followed->position().y, view.height, world.y, world.top())});
+            camera.centreOn(followed->position(), world);
             return std::nullopt;
         };
     }};
@@ -72,6 +70,12 @@ Weak<Task> Node::after(float seconds, Callback callback) {
 void Node::follow(const Shared<Node>& target, Rect world) {
     stopAction(followAction);
     followAction = run(following(target, world));
+}
+
+void Node::centreOn(Vec2 point, Rect world) {
+    const Size view = canvasSize();
+    setPosition({cameraOffset(point.x, view.width, world.x, world.right()),
+                 cameraOffset(point.y, view.height, world.y, world.top())});
 }
 
 void Node::stopActions() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "foundation/Kinds.h"
 #include "match/SceneParts.h"
 #include "match/Weather.h"
-#include "match/rules/Pitch.h"
+#include "match/rules/Clock.h"
+#include "match/rules/Flight.h"
+#include "match/rules/Steering.h"
+#include "match/rules/Tactics.h"
 #include "widgets/ScreenScene.h"
 
 namespace kickvolt {
@@ -25,6 +29,8 @@ public:
     Side& home() { return sides[TeamHome]; }
     Side& away() { return sides[TeamAway]; }
     bool isTwoPlayer() const { return selectType == Select1PVs2P; }
+    bool isHuman(PlayerTeam side) const { return side == TeamHome || isTwoPlayer(); }
+    Periods periods() const { return isTwoPlayer() ? Periods::One : Periods::Two; }
 
     // GameScene.cpp: the order of the set-up, and what each mode does at the start.
     void PlayBGM2();
@@ -98,22 +104,103 @@ public:
     void LeagueEndEffect();
     void LeagueWinUI();
 
-    // The simulation.
-    void ShotBall(float direction, float power);
-    void BallTick();
-    void resetPosition();
-    void setRFPoint(Vec2 point);
+    // Kicks.cpp
+    /// The player on the ball, or the last to touch it.
     Player& kicker();
+    void makeKicker(const Player& player);
+    LineUp lineUp(PlayerTeam side) const;
+    /// A human may aim at once; the computer kicks after a moment, and leaves `trace` in the debug log.
+    void giveTurn(PlayerTeam side, float thinkingSeconds, std::string_view trace);
+    void EnemyShot();
+    /// The kicker's power for a target that lies `dx` along the pitch.
+    float setAIPow(float dx);
+    /// Plays the kick or the throw, sets everybody running, and launches the ball from where it lies.
     void startKick(Player& player, float direction, float power);
+    void ShotBall(float direction, float power);
+    /// The two ticks of a flight. In a frame the figures move first, then the ball.
+    void startTicks();
+    void stopTicks();
+    /// For half a second the ball can be neither touched nor called out.
+    void suspendPlay();
+    void checkDelay();
+
+    // BallTick.cpp
+    void BallTick();
+    Vec2 ballGround() const { return ball.shadow->position(); }
+    float ballImageHeight() const { return ball.sprite->size().height; }
+    BallPlace ballPlace() const;
     /// Rests the ball on the ground at a point.
     void placeBall(Vec2 ground);
     void placeBallBeside(const Player& player, Facing side);
-    void holdBallOverhead(Player& thrower, Facing side);
-    void stopBystanders();
-    void showGauges(bool shown);
+    /// Turns him the way of the throw, with the ball behind his head.
+    void holdBallOverhead(Player& thrower, Facing way);
+    void spinBall(float secondsPerFrame);
+    void stopBallActions();
+    void resetBallSize();
+    /// Undoes what a flight has left on the ball.
+    void retireBall();
+    /// Ends fast-forward and slow motion.
     void restoreSpeed();
     void followWithCamera(const Shared<Node>& target);
+
+    // Possession.cpp
+    void checkBall();
+    void showGauges(bool shown);
+
+    // Goals.cpp
+    void checkLines();
+    /// Whether the ball hits a post or a crossbar.
+    bool checkSideline() const;
+    /// Calls an out or counts a goal; gives false while the ball is in.
+    bool checkOutline();
+    void DelayState();
+    enum Wipe { ShortWipe = 1, LongWipe };
+    void DelayScene(Wipe kind);
+
+    // Periods.cpp
+    void checkTime();
+    /// Ends a match that one side leads. So many of each side's players take their poses.
+    void decideMatch(int posingPerSide);
+
+    // Restarts.cpp
+    void resetPosition();
+    void setDrawingPosition();
+    void setGKPosition();
+    void setCKPosition();
+    static constexpr int Nobody = playersPerSide + 1;
+    /// Sends all players to their base spots, but for one index of each side.
+    void setDefaultPosition(int homeExcluded, int awayExcluded);
+    void setWinPosition();
+    /// Puts a figure on its feet at a point, whatever it was doing.
+    static void standAt(Player& figure, Vec2 foot);
+    /// A player's place in his formation, in this half.
+    Vec2 baseSpot(const Player& player) const;
+
+    // Movement.cpp
+    void MoveTick();
+    void switchPlayers(AniState from, AniState to);
+    void stopRunners();
+    void step(Player& figure, Vec2 target, Gait gait) const;
+    static void walkTo(Player& figure, Vec2 foot);
+    static void faceToward(Player& figure, float x);
+    void raiseDust(const Player& runner);
+
+    // Bystanders.cpp: the referee and the intruders.
+    void moveBystanders();
+    void startBystanders(bool evenFallenDogs);
+    void stopBystanders();
+    /// Sends the referee near a point, and from then on after the ball.
+    void setRFPoint(Vec2 point);
+    /// Puts a drunkard or a cyclist at the start of a new crossing.
     void startCrossing(Player& intruder);
+    void setCyclePoint(int index, Vec2 from, int direction);
+    void setDrunkPoint(int index, Vec2 from, int direction);
+
+    // Collisions.cpp
+    void checkCrash();
+    void showHit(const Player& victim, float sourceX);
+    /// The hit and its direction must be recorded first.
+    void fell(Player& victim);
 
     const Size visibleSize;
     const MatchMode selectType;
@@ -135,8 +222,12 @@ public:
     PlayerTeam turnOwner = TeamHome; ///< Which human is to aim, in the two-player mode.
     int kickerIndex = 0;
     End lastTouchEnd = End::Left;
-    float launchElevation = 45;
-    int zoneLevel = 3;
+    float launchElevation = NeutralElevation;
+    bool possessionGained = false; ///< From a catch or a trap until the next launch.
+    bool ballInPlay = true;        ///< Contacts, rebounds and outs are tested.
+    Vec2 outPoint;
+    BallFlight flight;
+    MatchClock clock;
 
     std::array<Side, 2> sides;
     std::optional<Player> referee;

@@ -69,9 +69,14 @@ struct Stadium {
 };
 
 struct Ball {
+    static constexpr int SpinFrames = 6;
+
     int kind = 1;          ///< The row of `g_BallData`.
     Shared<Sprite> sprite; ///< Above the shadow by the ball's height.
     Shared<Sprite> shadow; ///< Its position is the one that the rules test.
+    Rect rect;             ///< Around the sprite, as of the last tick of a flight.
+    std::vector<std::string> spinImages;
+    Weak<Task> spinAction;
 };
 
 /// The kick that is being prepared.

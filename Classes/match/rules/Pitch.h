@@ -69,6 +69,11 @@ constexpr Vec2 spotAt(End end, Vec2 spot) {
     return toWorld(end == End::Left ? spot.x : PitchSize.width - spot.x, spot.y);
 }
 
+/// Where the ball lies at a kicker's feet, `behind` units up the pitch.
+constexpr Vec2 besideFeet(Vec2 feet, Facing side, float behind) {
+    return {feet.x + signOf(side) * FootReach, feet.y + behind};
+}
+
 /// The z order of something that stands at a world height: what is lower on the screen draws in front.
 constexpr int depthAt(float y) {
     return static_cast<int>(World.height - y);

@@ -1,0 +1,123 @@
+// The tick that moves the figures, and how the two sides run.
+
+#include "match/GameScene.h"
+
+#include "engine/Random.h"
+#include "match/rules/Steering.h"
+
+namespace kickvolt {
+
+namespace {
+
+constexpr float AtBaseSpot = 2;
+
+/// A figure that something else has mirrored keeps its old `recieve` until it next has to turn.
+void face(Player& figure, Facing way) {
+    if (figure.isFlipped() == (way == FacingRight)) return;
+    figure.setFlip(way == FacingRight);
+    figure.setRecieve(way);
+}
+
+void runOutfield(GameScene& match, Player& player, const BallSighting& ball) {
+    const Vec2 base = match.baseSpot(player);
+    match.step(player, outfieldAim(player.position(), base, ball), Gait::Runner);
+    if (distance(player.position(), base) < AtBaseSpot) player.setState(AniIdle);
+}
+
+void chase(GameScene& match, Player& player, const BallSighting& ball) {
+    if (player.type != GK) {
+        runOutfield(match, player, ball);
+    } else if (const std::optional<Vec2> aim = keeperAim(endOf(player.team, match.half), ball)) {
+        match.step(player, *aim, Gait::Keeper);
+    }
+    player.setShadow(player.position());
+    match.raiseDust(player);
+    GameScene::faceToward(player, ball.ground.x);
+}
+
+/// The scorer runs to his keeper, and the others after the scorer.
+void celebrate(GameScene& match, Player& player) {
+    if (player.type == GK) return;
+
+    const Figures& mates = match.sides[player.team].players;
+    const Vec2 aim = mates[player.index == match.kickerIndex ? KeeperIndex : match.kickerIndex].position();
+    face(player, player.position().x > aim.x ? FacingLeft : FacingRight);
+    match.step(player, aim, Gait::Walker);
+}
+
+void movePlayers(GameScene& match) {
+    const BallSighting ball{match.ballGround(), match.flight.landingPoint, match.ball.rect, match.ballImageHeight()};
+    for (Side& side : match.sides) {
+        for (Player& player : side.players) {
+            switch (player.aniState) {
+            case AniRun: chase(match, player, ball); break;
+            case AniCeremony: celebrate(match, player); break;
+            case AniLose: player.setShadow(player.position()); break;
+            default: break;
+            }
+            player.setCheckBox(player.position());
+            player.body->setZ(depthAt(player.position().y));
+        }
+    }
+}
+
+} // namespace
+
+void GameScene::MoveTick() {
+    if (matchState == MatchPaused) return;
+
+    if (possessionGained) {
+        switchPlayers(AniRun, AniIdle);
+    } else if (matchState == MatchFlight) {
+        switchPlayers(AniIdle, AniRun);
+    }
+    movePlayers(*this);
+    moveBystanders();
+    if (matchState == MatchOver) return;
+
+    checkTime();
+    if (matchState == MatchHold) {
+        stopBystanders();
+        stopTicks();
+    }
+}
+
+void GameScene::switchPlayers(AniState from, AniState to) {
+    for (Side& side : sides) {
+        for (Player& player : side.players) {
+            if (player.aniState == from) player.setState(to);
+        }
+    }
+}
+
+void GameScene::stopRunners() {
+    switchPlayers(AniRun, AniIdle);
+    stopBystanders();
+}
+
+void GameScene::step(Player& figure, Vec2 target, Gait gait) const {
+    walkTo(figure, stepToward(figure.position(), target, gait, figure.moveSpeed, simSpeed));
+}
+
+void GameScene::walkTo(Player& figure, Vec2 foot) {
+    figure.moveTo(foot);
+    figure.body->setZ(depthAt(foot.y));
+}
+
+void GameScene::faceToward(Player& figure, float x) {
+    if (figure.position().x != x) face(figure, figure.position().x < x ? FacingRight : FacingLeft);
+}
+
+void GameScene::raiseDust(const Player& runner) {
+    if (!raisesDust(runner.aniCounter, runner.runFrameTicks)) return;
+
+    const Vec2 foot = runner.position();
+    const Vec2 atHeel = foot + Vec2{foot.x < ballGround().x ? -10.0f : 10.0f, 10};
+    const float seconds = 0.25f / simSpeed;
+    const Shared<Sprite> dust =
+        fieldLayer->add(makeSprite("eff/dust.png"), {.at = atHeel, .scale = 2, .z = depthAt(foot.y - 1)});
+    dust->setRotation(static_cast<float>(randomInt(0, 360)));
+    dust->run(act::sequence({act::together({act::scaleTo(seconds, 4), act::fadeOut(seconds)}), act::removeSelf()}));
+}
+
+} // namespace kickvolt

@@ -1,0 +1,93 @@
+// The clock, and what happens when it has run out: half time, extra time, the end.
+
+#include "match/GameScene.h"
+
+#include "match/MatchSounds.h"
+
+namespace kickvolt {
+
+namespace {
+
+constexpr int ExtraTimeBall = 5;
+
+bool isLevel(GameScene& match) {
+    return match.home().score == match.away().score;
+}
+
+void takeBreak(GameScene& match, Half next, float seconds) {
+    match.half = next;
+    match.matchState = MatchBreak;
+    match.after(seconds + 1, [&match] { match.KickoffEffect(); });
+    match.after(seconds, [&match] { match.resetPosition(); });
+    match.DelayScene(GameScene::LongWipe);
+    match.after(0.5f, [&match] { match.LoadingAni(); });
+    for (Side& side : match.sides) {
+        for (Player& player : side.players) player.HealStamina(Player::HealBreak);
+    }
+    match.stopTicks();
+}
+
+/// Two players who are level simply play on.
+void endNormalTime(GameScene& match) {
+    if (!isLevel(match)) {
+        // The visitors' keeper joins in when they win; the home keeper keeps his composure.
+        match.decideMatch(match.away().score > match.home().score ? playersPerSide : KeeperIndex);
+    } else if (!match.isTwoPlayer()) {
+        takeBreak(match, Half::First, 5);
+        match.controlEnabled = true;
+        match.ball.kind = ExtraTimeBall;
+        match.dressBall();
+    }
+}
+
+void takePose(Player& player, AniState pose) {
+    if (player.aniState == AniStunned) {
+        player.nextState = pose;
+    } else {
+        player.body->stopActions();
+        player.setState(pose);
+    }
+}
+
+} // namespace
+
+void GameScene::checkTime() {
+    if (matchState == MatchPaused || matchState == MatchGoal || matchState == MatchAfterGoal) return;
+
+    if (clock.clockRunning) {
+        clock.advance(simSpeed);
+        hud.clockLabel->setText(clock.text());
+    }
+    const bool halfTime = clock.isAtHalfTime(periods());
+    if (!halfTime && !clock.isAtFullTime(periods())) return;
+
+    if (clock.clockRunning) {
+        clock.clockRunning = false;
+        if (halfTime || isLevel(*this)) HalftimeEffect(halfTime ? HalfTimeBanner : ExtraTimeBanner);
+    }
+    if (!clock.halfEndPending) return;
+
+    playWhistle();
+    clock.clockRunning = true;
+    clock.halfEndPending = false;
+    restoreSpeed();
+    if (halfTime) {
+        takeBreak(*this, Half::Second, 4.5f);
+    } else {
+        endNormalTime(*this);
+    }
+}
+
+void GameScene::decideMatch(int posingPerSide) {
+    const PlayerTeam winner = home().score > away().score ? TeamHome : TeamAway;
+    Side& losers = sides[opponentOf(winner)];
+    matchState = MatchOver;
+    for (int index = 0; index < posingPerSide; ++index) {
+        takePose(sides[winner].players[index], AniCeremony);
+        takePose(losers.players[index], AniLose);
+    }
+    losers.keeper().setState(AniLose);
+    after(1, [this] { GamesetEffect(); });
+}
+
+} // namespace kickvolt
