@@ -1,11 +1,14 @@
 """The options popup. Its toggles are the same in every language, so the table names them."""
 
+from ..figures.extras import referee
+from ..figures.poses import IDLE
 from ..kit.buttons import Button, State, greyed
-from ..kit.canvas import CENTRE, LEFT
+from ..kit.canvas import BOTTOM, CENTRE, LEFT, trim
 from ..kit.icons import icon
 from ..kit.lettering import DARK_PRINT, GOLD_TEXT, Words
 from ..kit.panels import BLUE_RAMP, GREEN_RAMP, GREY_RAMP, ORANGE_RAMP, titled_panel
 from ..kit.plate import Plate
+from ..shared.park import ground_shadow
 
 TOGGLE_SIZE = (96, 50)
 #: The left edge of each toggle on the table, its icon and its name.
@@ -21,7 +24,8 @@ def table(language):
     plate.write(Words("OPTIONS", "설정", "設定")(language), (56, 8, 270, 40), 23, GOLD_TEXT, LEFT)
     for x, _, name in TOGGLES.values():
         plate.write(name(language), (x, 59, TOGGLE_SIZE[0], 18), 14, DARK_PRINT)
-    return plate.put(icon("whistle"), (348, 102), CENTRE, 3)
+    plate.put(ground_shadow(), (348, 134), CENTRE)
+    return plate.put(trim(referee(IDLE[0])), (348, 136), BOTTOM, 2)
 
 
 def build(out):

@@ -1,12 +1,14 @@
 """The title's exit and registration popups, and the bar over the what's-new page."""
 
+from ..figures.dress import figure
 from ..kit import palette as p
 from ..kit.buttons import Button, State
-from ..kit.canvas import CENTRE, LEFT, TOP, blank, paste, rect
+from ..kit.canvas import BOTTOM, CENTRE, LEFT, blank, paste, rect, trim
 from ..kit.icons import icon
 from ..kit.lettering import DARK_PRINT, GOLD_TEXT, Words
 from ..kit.panels import GREEN_RAMP, NAVY_RAMP, RED_RAMP, footed_panel, slab
 from ..kit.plate import Plate
+from ..shared.park import ground_shadow
 from ..shared.popups import ANSWER_SIZE
 
 REGISTRATION_PRICE = 5
@@ -16,8 +18,9 @@ WEB_BAR_HEIGHT = 72
 def exit_question(language):
     """The game puts its corner 27 pixels left of the popup's middle, which fixes its width."""
     words = Words("QUIT?", "종료?", "終了?")
-    plate = Plate(54, 102).put(icon("door"), (30, 6), TOP, 3)
-    return plate.write(words(language), (0, 62, 54, 30), 18, DARK_PRINT)
+    plate = Plate(54, 116).put(ground_shadow(), (27, 82), CENTRE)
+    plate.put(trim(figure(face="sob")), (27, 84), BOTTOM, 2)
+    return plate.write(words(language), (0, 90, 54, 26), 18, DARK_PRINT)
 
 
 def registration_table(_language):
@@ -29,9 +32,9 @@ def registration_table(_language):
 
 
 def _register_face(face, language):
-    face.write(Words("SAVE", "등록", "登録")(language), (2, 0, 58, face.height))
-    face.put(icon("vexel"), (62, face.height / 2), LEFT, 1.5)
-    face.write(str(REGISTRATION_PRICE), (86, 0, 16, face.height), 14, GOLD_TEXT)
+    face.write(Words("SIGN UP", "등록", "登録")(language), (2, 0, 70, face.height))
+    face.put(icon("vexel"), (74, face.height / 2), LEFT)
+    face.write(str(REGISTRATION_PRICE), (90, 0, 12, face.height), 14, GOLD_TEXT)
 
 
 def web_bar():

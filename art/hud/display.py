@@ -19,11 +19,12 @@ MARKINGS = [
 ]
 
 _MARKER = """
-    .###.
-    #122#
-    #222#
-    #224#
-    .###.
+    .####.
+    #w111#
+    #1112#
+    #1122#
+    #1222#
+    .####.
 """
 
 _BALL_MARKER = """
@@ -65,7 +66,9 @@ def build(out):
     out.picture("test/scorebar.png", score_bar())
     out.picture("test/mini_map.png", minimap())
     for name, ramp in {"player1": BLUE_RAMP, "player2": RED_RAMP, "referee": GOLD_RAMP}.items():
-        out.picture(f"test/mini_{name}.png", grid(_MARKER, {**ramp.legend(), "#": ramp.dark}))
+        # Blue needs its light tone to show on the dark turf; that of red would pass for pink.
+        legend = {"1": ramp.light if ramp is BLUE_RAMP else ramp.base, "2": ramp.base}
+        out.picture(f"test/mini_{name}.png", grid(_MARKER, legend))
     out.picture("test/mini_ball.png", grid(_BALL_MARKER))
     Button((43, 43), BLUE_RAMP, icon=icon("pause")).write(out, "ui/b_pause")
     # The game sets the line of text from just below the picture's middle upwards.

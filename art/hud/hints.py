@@ -68,7 +68,7 @@ def hand(touching):
         ellipse(ring, (0, 0, 13, 13), p.LEMON)
         ellipse(ring, (2, 2, 9, 9), p.CLEAR)
         paste(picture, outline(ring), (1, 0))
-    return scale(paste(picture, outline(grid(_HAND)), (3, 5) if touching else (6, 9)), DOT)
+    return scale(paste(picture, outline(grid(_HAND)), (3, 5) if touching else (6, 9)), 3)
 
 
 def tutorial_box():
@@ -91,8 +91,8 @@ def player_area(name, colour, style, tap_x):
         for x in (2, 314):
             rect(area, (x, y + 4, 4, 16), p.with_alpha(p.WHITE, 220))
     plate = Plate.of(area).write(name, (60, 150, 200, 90), 63, style)
-    plate.put(hand(True), (tap_x + 8, 250), TOP)
-    return plate.write("TAP!", (tap_x - 50, 312, 100, 30), 18)
+    plate.put(hand(True), (tap_x + 16, 246), TOP)
+    return plate.write("TAP!", (tap_x - 40, 330, 100, 30), 18)
 
 
 def fast_forward():

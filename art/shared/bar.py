@@ -2,9 +2,9 @@
 
 from ..kit import palette as p
 from ..kit.buttons import Button
-from ..kit.canvas import CENTRE, RIGHT, blank, flip, paste, rect
+from ..kit.canvas import CENTRE, LEFT, RIGHT, blank, flip, paste, rect
 from ..kit.icons import icon
-from ..kit.lettering import Words
+from ..kit.lettering import GOLD_TEXT, Words
 from ..kit.panels import GOLD_RAMP, GREEN_RAMP, NIGHT_RAMP, RED_RAMP, rounded, slab, well
 from ..kit.plate import Plate
 
@@ -19,7 +19,9 @@ def currency_bar():
     rect(bar, (0, 26, 640, 2), p.INK)
     for coin_x, amount_end in PURSES.values():
         paste(bar, rounded(amount_end - coin_x + 16, 20, p.INK), (coin_x, 2))
-    plate = Plate.of(bar)
+    # The name shows on the title screen only: every other screen lays its title over it.
+    plate = Plate.of(bar).put(icon("bolt"), (16, 12), CENTRE, 1.5)
+    plate.write("KICKVOLT", (30, 1, 120, 24), 14, GOLD_TEXT, LEFT)
     for coin, (coin_x, _) in PURSES.items():
         plate.put(icon(coin), (coin_x, 13), CENTRE, 1.5)
     return plate

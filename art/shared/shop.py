@@ -70,4 +70,4 @@ def build(out):
         out.localised(f"ui/b_{coin}shop_on.png", partial(tab, coin, True))
         out.localised(f"ui/b_{coin}shop_off.png", partial(tab, coin, False))
     buy = Words("BUY", "구매", "購入")
-    Button((120, 44), GREEN_RAMP, buy, icon("bag"), 1.5, letter_size=18).write(out, "ui/b_buy")
+    Button((120, 44), GREEN_RAMP, buy, icon("cart"), 1.5, letter_size=18).write(out, "ui/b_buy")

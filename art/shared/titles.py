@@ -3,7 +3,7 @@
 from functools import partial
 
 from ..kit import palette as p
-from ..kit.canvas import CENTRE, LEFT, blank, outline, paste, polygon, rect, scale
+from ..kit.canvas import CENTRE, blank, outline, paste, polygon, rect, scale
 from ..kit.icons import icon
 from ..kit.lettering import GOLD_TEXT, Words
 from ..kit.ornaments import ribbon
@@ -11,7 +11,7 @@ from ..kit.panels import BLUE_RAMP, CREAM_RAMP, DOT, NAVY_RAMP, RED_RAMP
 from ..kit.plate import Plate
 
 SCREENS = {
-    "teamselect": ("shirt", Words("PICK A TEAM", "팀 선택", "チーム選択")),
+    "teamselect": ("shirt", Words("TEAMS", "팀 선택", "チーム選択")),
     "exhibition": ("ball", Words("EXHIBITION", "친선 경기", "エキシビション")),
     "management": ("tactics", Words("MY CLUB", "팀 관리", "チーム管理")),
     "selectleague": ("trophy", Words("LEAGUES", "대회 선택", "リーグ選択")),
@@ -39,7 +39,7 @@ def _pennant(width, height, ramp):
 
 def screen_title(emblem, words, language):
     plate = Plate.of(_pennant(188, 48, RED_RAMP)).put(icon(emblem), (20, 22), CENTRE, 2)
-    return plate.write(words(language), (38, 4, 140, 38), 18, GOLD_TEXT, LEFT)
+    return plate.write(words(language), (38, 4, 138, 38), 18, GOLD_TEXT)
 
 
 def _match_ribbon(face):

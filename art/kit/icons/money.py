@@ -48,19 +48,19 @@ GRIDS = {
         .rrrrrYorrrRR.
         .RRRRRooRRRRR.
     """,
-    "bag": """
-        ....CCCCCC....
-        ...CC....Ct...
-        ...C......t...
-        .wwCwwwwwwtwc.
-        .wcCcccccctcC.
-        .wccccccccccC.
-        .wcccceeccccC.
-        .wccceerrcccC.
-        wccccerrRccccC
-        wcccccRRcccccC
-        wccccccccccccC
-        wcccccccccccCC
-        CCCCCCCCCCCCCt
+    "cart": """
+        www...........
+        ..w..yY.lg....
+        ..wwwwwwwwwwww
+        ..wwswswswswsw
+        ...wswswswsws.
+        ...wwwwwwwwws.
+        ...wswswswsw..
+        ....wsssssss..
+        ....w.........
+        ....wwwwwwwws.
+        ..............
+        ....ws....ws..
+        ....ss....ss..
     """,
 }
