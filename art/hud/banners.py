@@ -38,7 +38,8 @@ def _slanted_band(width, ramp):
 
 def two_word_banner(halves):
     """The left and the right picture. The second word stands a step lower, like a second beat."""
-    words = [lettering(text, 45, style) for (text, _), style in zip(halves, (WHITE_TEXT, GOLD_TEXT))]
+    styles = (WHITE_TEXT, GOLD_TEXT)
+    words = [lettering(text, 45, style) for (text, _), style in zip(halves, styles)]
     bands = [_slanted_band(int(word.width) + 60, ramp) for word, (_, ramp) in zip(words, halves)]
     overlap = SLANT * DOT + 12
     x = (TWO_WORD_SIZE[0] - bands[0].width - bands[1].width + overlap) // 2
