@@ -24,12 +24,16 @@ Color colorOfFractions(float red, float green, float blue) {
     return Color::of(red * 255, green * 255, blue * 255);
 }
 
-Hair randomHair() {
-    const int type = randomInt(1, HairCount);
+Color randomHairColor() {
     const int red = randomInt(1, 255);
     const int green = randomInt(1, 255);
     const int blue = randomInt(1, 255);
-    return {type, Color::of(red, green, blue)};
+    return Color::of(red, green, blue);
+}
+
+Hair randomHair() {
+    const int type = randomInt(1, HairCount);
+    return {type, randomHairColor()};
 }
 
 TeamName builtInName(int team) {

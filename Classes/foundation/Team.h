@@ -50,7 +50,9 @@ Color skinTint(float skinNumber);
 /// From channels in 0..1, as kits are stored.
 Color colorOfFractions(float red, float green, float blue);
 
-/// Draws the picture, then red, green and blue.
+/// Draws red, green, then blue.
+Color randomHairColor();
+/// Draws the picture, then the colour.
 Hair randomHair();
 
 /// Such as `readHair(keys::ExHair, side, member)`.

@@ -7,7 +7,6 @@ namespace kickvolt {
 namespace {
 
 constexpr float CardMiddle = 68;
-constexpr float NameWidth = 126;
 constexpr float FigureSpacing = 34;
 constexpr float StatSpacing = 20;
 
@@ -59,8 +58,8 @@ TeamCard::TeamCard(const TeamPortrait& team, CardStyle cardStyle)
 void TeamCard::showName(const TeamName& name) {
     nameLabel->setText(name.club);
     nicknameLabel->setText(name.nickname);
-    fitWidth(*nameLabel, NameWidth);
-    fitWidth(*nicknameLabel, NameWidth);
+    fitWidth(*nameLabel, CardTextWidth);
+    fitWidth(*nicknameLabel, CardTextWidth);
 }
 
 void TeamCard::showStats(const TeamStats& stats) {

@@ -7,6 +7,9 @@
 
 namespace kickvolt {
 
+/// The room for a line of text on a card.
+inline constexpr float CardTextWidth = 126;
+
 using ShownLooks = std::array<Look, ShownMembers>;
 using ShownHair = std::array<Hair, ShownMembers>;
 using ShownFigures = std::array<Shared<DressedFigure>, ShownMembers>;

@@ -1,0 +1,37 @@
+#include "frontend/MatchPrize.h"
+
+#include "engine/Random.h"
+#include "foundation/GameData.h"
+
+#include <cmath>
+
+namespace kickvolt {
+
+namespace {
+constexpr int FinalStage = StageCount - 1;
+}
+
+int knockoutStage(int league, int wins) {
+    if (league == 0) return FinalStage;
+    const int winsNeeded = g_WinData[league].winsNeeded;
+    return wins < winsNeeded ? StageCount - winsNeeded + wins : 0;
+}
+
+int stagePrize(int league, int stage, int opponentTier) {
+    constexpr double FinalsShare = 0.3;
+    constexpr int GoldPerTier = 50;
+    const double share = g_WinData[league].prize * FinalsShare / std::pow(4.0, FinalStage - stage);
+    return static_cast<int>(share + opponentTier * GoldPerTier);
+}
+
+int drawExhibitionPrize(MatchMode mode) {
+    constexpr int VexelPercent = 5;
+    return mode == SelectPVP && randomInt(1, 100) <= VexelPercent ? 1 : g_WinData[0].prize;
+}
+
+int formationsAtTier(int tier) {
+    constexpr std::array<int, MaxTier> Offered{6, 8, 9, 10, 11, 12, 13, 14, FormationCount, FormationCount};
+    return Offered[tier - 1];
+}
+
+} // namespace kickvolt
