@@ -1,6 +1,12 @@
 #include "app/Screens.h"
 
 #include "engine/Layer.h"
+#include "frontend/FormationScene.h"
+#include "frontend/IntroScene.h"
+#include "frontend/LogoScene.h"
+#include "frontend/SelectScene.h"
+#include "frontend/TitleScene.h"
+#include "frontend/VSScene.h"
 
 #include <array>
 #include <typeindex>
@@ -26,14 +32,14 @@ template <Screen> struct Unwritten : Scene {
 
 const std::array Rows{
     // From the launch to the title.
-    row<Unwritten<Screen::Logo>>(Screen::Logo, "LogoScene"),
-    row<Unwritten<Screen::Intro>>(Screen::Intro, "IntroScene"),
-    row<Unwritten<Screen::Title>>(Screen::Title, "TitleScene"),
+    row<LogoScene>(Screen::Logo, "LogoScene"),
+    row<IntroScene>(Screen::Intro, "IntroScene"),
+    row<TitleScene>(Screen::Title, "TitleScene"),
 
     // Before a match.
-    row<Unwritten<Screen::Select>>(Screen::Select, "SelectScene"),
-    row<Unwritten<Screen::Formation>>(Screen::Formation, "FormationScene"),
-    row<Unwritten<Screen::VS>>(Screen::VS, "VSScene"),
+    row<SelectScene>(Screen::Select, "SelectScene"),
+    row<FormationScene>(Screen::Formation, "FormationScene"),
+    row<VSScene>(Screen::VS, "VSScene"),
 
     // The match.
     row<Unwritten<Screen::Game>>(Screen::Game, "GameScene"),

@@ -65,7 +65,7 @@ void IntroScene::createBG() {
 }
 
 void IntroScene::createLandscape() {
-    for (int z = 1; Strip& strip : strips) {
+    for (int z = 1; Strip & strip : strips) {
         strip.first = add(makeSprite(strip.image), onCanvas({0, groundY()}, z));
         strip.second = add(makeSprite(strip.image), onCanvas({StripWidth, groundY()}, z++));
         scroll(strip);

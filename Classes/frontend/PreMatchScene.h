@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Language.h"
 #include "widgets/ScreenScene.h"
 #include "widgets/TeamCard.h"
 

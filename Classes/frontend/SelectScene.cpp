@@ -23,7 +23,8 @@ constexpr float PageWidth = TeamsPerTier * CardSpacing;
 
 constexpr Translated OutOfReach{
     "선택할 수 없는 티어의 팀입니다.\n\n캠페인 모드에서 선택한 팀의 기본티어\n이하의 팀만 선택할 수 있습니다.",
-    "選べないティアのチームです。\n\nキャンペーンモードから選んだ\nチームのベースティア\n以下のチームだけ選べるのができます。",
+    "選べないティアのチームです。\n\nキャンペーンモードから選んだ\nチームのベースティア\n以下のチームだけ選べるのができ"
+    "ます。",
     "You can choose only teams \nwith the selected tier \nin the campaign mode and lower."};
 constexpr Translated OutOfReachForTwo{
     OutOfReach.korean, OutOfReach.japanese,

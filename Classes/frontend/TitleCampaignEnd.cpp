@@ -35,7 +35,8 @@ struct RewardText {
 };
 
 constexpr RewardText RetirementReward{
-    {"팀파워 %d 팀으로 은퇴하여 아래와 같은", "チームパワー%dチームで引退して", "You have received a retirement reward for"},
+    {"팀파워 %d 팀으로 은퇴하여 아래와 같은", "チームパワー%dチームで引退して",
+     "You have received a retirement reward for"},
     146,
     {"은퇴 보상을 받았습니다.", "以下のような引退報酬を受けました", "your team's total career stat %d"},
     123};
@@ -45,7 +46,8 @@ constexpr RewardText NoReward{
     {"받지 못했습니다.", "受けるのができなかったです。", "receive a retirement reward."},
     100};
 constexpr RewardText EndingReward{
-    {"팀파워 %d 팀으로 우승하여 아래와 같은", "You have received a ending reward for", "You have received a ending reward for"},
+    {"팀파워 %d 팀으로 우승하여 아래와 같은", "You have received a ending reward for",
+     "You have received a ending reward for"},
     146,
     {"우승 보상을 받았습니다.", "your team's total career stat %d", "your team's total career stat %d"},
     100};
@@ -60,11 +62,13 @@ void addTeamColumn(Node& table, float x, const TeamName& name, int tier) {
 
 void TitleScene::createRegist() {
     const auto table = menuLayer->add(localSprite("ui/regist_table.png"), midCanvas());
-    const auto confirm = localButton("ui/pb_reok", onPanel({400, 8}), [this] { doResist(); }, Lock::Pictured);
+    const auto confirm = localButton(
+        "ui/pb_reok", onPanel({400, 8}), [this] { doResist(); }, Lock::Pictured);
     confirm->setEnabled(DataManager::getVexel() >= RegistrationPrice);
     table->add(makeMenu({localButton("ui/pb_cancel", onPanel({4, 8}), [this] { doClose(); }), confirm}));
 
-    for (const auto& [foot, words] : RegistrationHeadings) table->add(makeText(words.text(), 17, Black), standingAt(foot));
+    for (const auto& [foot, words] : RegistrationHeadings)
+        table->add(makeText(words.text(), 17, Black), standingAt(foot));
     if (keys::PVPCheck.get()) addTeamColumn(*table, OldColumn, registeredName(), keys::PVPTier.get());
     addTeamColumn(*table, NewColumn, campaignName(), keys::Tier.get());
 }

@@ -75,7 +75,8 @@ void TitleScene::goEx() {
 
 void TitleScene::createEx() {
     const auto entry = [this](std::string_view stem, float height, ExhibitionEntry kind, Lock lock) {
-        return plainButton(stem, onCanvas({448, canvasMiddle() + height}), [this, kind] { doEx(kind); }, lock);
+        return plainButton(
+            stem, onCanvas({448, canvasMiddle() + height}), [this, kind] { doEx(kind); }, lock);
     };
     const auto pvp = entry("ui/b_pvp", 128, ExhibitionEntry::PVP, Lock::Pictured);
     pvp->setEnabled(keys::PVPCheck.get());

@@ -22,7 +22,8 @@ void TitleScene::createExit() {
     openPopup(Exit);
     const auto table = popupLayer->add(makeSprite("ui/popup_table.png"), midCanvas());
     table->add(localSprite("ui/quit.png"), onPanel({167, 66}));
-    addCancelAndOk(*table, [this] { doClose(); }, gameEnd);
+    addCancelAndOk(
+        *table, [this] { doClose(); }, gameEnd);
 }
 
 void TitleScene::gameEnd() {
@@ -54,7 +55,8 @@ void TitleScene::createRetire() {
     playButtonSound();
 
     const auto table = addPopupFrame(*popupLayer);
-    addCancelAndOk(*table, [this] { doClose(); }, [this] { doRetire(); });
+    addCancelAndOk(
+        *table, [this] { doClose(); }, [this] { doRetire(); });
     addPopupLine(*table, RetireWarning1.text(), 146);
     addPopupLine(*table, RetireWarning2.text(), 123);
     addPopupLine(*table, RetireQuestion.text(), 77);

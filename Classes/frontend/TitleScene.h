@@ -10,15 +10,15 @@ namespace kickvolt {
 /// What is open on the title screen. Every handler consults it.
 enum class TitlePopupState {
     None,
-    Retirement,   ///< Asks whether to give the campaign up.
-    Reward,       ///< Shows what a finished campaign paid.
+    Retirement, ///< Asks whether to give the campaign up.
+    Reward,     ///< Shows what a finished campaign paid.
     Exit,
     Exhibition,   ///< The menu of modes, in place of the main menu.
     Registration, ///< Follows a finished campaign. There is no main menu yet.
     Options,
-    Tutorial,     ///< The first run: a hand points at the Team button.
+    Tutorial, ///< The first run: a hand points at the Team button.
     Review,
-    Poster,       ///< Over the exhibition menu.
+    Poster, ///< Over the exhibition menu.
 };
 
 enum class ExhibitionEntry { PVP, VersusComputer, TwoPlayers };

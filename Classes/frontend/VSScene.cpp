@@ -50,7 +50,8 @@ void VSScene::createBG() {
 
 void VSScene::createUI() {
     const auto back = plainButton("ui/b_back", onPanel({40, 8}), [this] { doBack(); });
-    const auto next = plainButton("ui/b_next", onPanel({440, 8}), [this] { doNext(); }, Lock::Pictured);
+    const auto next = plainButton(
+        "ui/b_next", onPanel({440, 8}), [this] { doNext(); }, Lock::Pictured);
     const auto formation = plainButton("ui/b_formation", onPanel({240, 8}), [this] { setFormation(); });
     // This screen runs no exchange, so no opponent ever comes.
     next->setEnabled(selectType != SelectPVP);

@@ -1,20 +1,27 @@
 #include "desktop/DesktopGame.h"
 
+#include "desktop/Launcher.h"
 #include "engine/Store.h"
+#include "frontend/WebviewManager.h"
 
 namespace kickvolt {
 
 DesktopGame::DesktopGame(const Options& options, std::unique_ptr<Audio> player)
-    : screen(options.screen),
+    : screen(options.screen), mode(options.mode),
       engine({options.assetFolder, options.language, options.seed}, std::make_unique<Store>(), std::move(player)) {
     setActivity(activity);
     application.prepare(screen);
+    WebviewManager::get_instance().newsHost = options.newsHost;
     engine.director.replaceScene(std::make_shared<Scene>());
     engine.runFrame();
 }
 
 void DesktopGame::launch() {
-    application.launch(screen);
+    if (mode) {
+        launchMode(*mode);
+    } else {
+        application.launch(screen);
+    }
     engine.runFrame();
 }
 

@@ -23,6 +23,7 @@ public:
     bool isInForeground() const { return engine.director.isAnimating(); }
 
     const Size screen;
+    const std::optional<LaunchMode> mode;
     Engine engine;
     AppDelegate application;
     Shared<Activity> activity;

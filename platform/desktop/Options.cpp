@@ -34,6 +34,14 @@ void addSharedOptions(CLI::App& app, Options& options) {
     app.add_option("--lang", options.language, "Language")
         ->check(CLI::IsMember({"en", "ko", "ja"}))
         ->option_text("en|ko|ja");
+    const auto setMode = [&](const std::string& name) {
+        options.mode = name == "campaign" ? LaunchMode::Campaign : LaunchMode::TwoPlayers;
+    };
+    app.add_option_function<std::string>("--mode", setMode, "Start the campaign, or two players on one screen")
+        ->check(CLI::IsMember({"campaign", "two-player"}))
+        ->option_text("campaign|two-player");
+    app.add_option("--news-host", options.newsHost, "Host of the what's-new page (a bundled page)")
+        ->option_text("HOST");
     app.add_option("--data-dir", options.dataFolder, "Folder of the saves")->option_text("DIR");
     app.add_option("--seed", options.seed, "Seed of every random draw")->option_text("N");
     app.add_flag("--verbose", options.verbose, "Print debug lines");

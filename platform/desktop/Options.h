@@ -8,6 +8,8 @@
 
 namespace kickvolt {
 
+enum class LaunchMode { Campaign, TwoPlayers };
+
 /// How one run of the game is set up. The defaults are those of a repeatable run.
 struct Options {
     /// In the window's own units, or in pixels where there is no window.
@@ -17,6 +19,10 @@ struct Options {
     std::string assetFolder{};
     /// Where saves live.
     std::string dataFolder{};
+    /// Without one, the game starts at its logo.
+    std::optional<LaunchMode> mode{};
+    /// Where the what's-new page comes from; without one, it is the bundled page.
+    std::string newsHost{};
     bool fullscreen = false;
     bool verbose = false;
 
