@@ -28,9 +28,10 @@ def _near(along, angle, spot, radius):
 
 
 def football(along, angle):
-    patches = [(0, turn * math.tau / 4) for turn in range(4)]
-    patches += [(side, (turn + 0.5) * math.tau / 4) for turn in range(4) for side in (-0.62, 0.62)]
-    return BLACK if any(_near(along, angle, patch, 0.32) for patch in patches) else WHITE
+    angle = math.remainder(angle, math.tau / 4)
+    flanks = [(side, end) for side in (-0.68, 0.68) for end in (-math.tau / 8, math.tau / 8)]
+    on_flank = any(_near(along, angle, patch, 0.34) for patch in flanks)
+    return BLACK if on_flank or _near(along, angle, (0, 0), 0.4) else WHITE
 
 
 def old_leather(along, angle):

@@ -40,7 +40,7 @@ BULB = """
 
 
 def picket_fence(width, paint=CHALK):
-    return tile(grid(PICKET, dict(zip("123", paint))), width, 11)
+    return tile(grid(PICKET, {**dict(zip("123", paint)), "#": p.SLATE}), width, 11)
 
 
 def rail_fence(width, paint=WOOD, snowy=False):

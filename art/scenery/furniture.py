@@ -73,7 +73,8 @@ def floodlight(height=66, from_behind=False):
             if from_behind:
                 block(mast, (x, y, 7 if x < 22 else 6, 7), IRON)
             else:
-                ellipse(mast, (x, y, 6, 6), LAMP)
+                rect(mast, (x, y, 6, 6), LAMP)
+                dot(mast, (x + 5, y + 5), FLAME)
     return outline(mast)
 
 

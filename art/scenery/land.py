@@ -7,7 +7,8 @@ from ..kit.canvas import blank, ellipse, paste, rect, stencil
 from .materials import AZURE, Ramp, noise, toned
 
 GRAVEL = Ramp(p.CREAM, p.SAND, p.mix(p.SAND, p.TAN, 0.6))
-SOIL = Ramp(p.mix(p.SAND, p.TAN, 0.6), p.TAN, p.mix(p.TAN, p.BROWN, 0.45))
+_EARTH = p.mix(p.mix(p.TAN, p.BROWN, 0.2), p.GRASS, 0.12)
+SOIL = Ramp(p.mix(_EARTH, p.SAND, 0.25), _EARTH, p.mix(_EARTH, p.BARK, 0.3))
 SNOW = Ramp(p.WHITE, p.mix(p.WHITE, p.ICE, 0.6), p.mix(p.SILVER, p.SKY, 0.25))
 TARMAC = Ramp(p.mix(p.SLATE, p.GREY, 0.35), p.SLATE, p.mix(p.SLATE, p.NAVY, 0.3))
 
@@ -18,6 +19,9 @@ TUFTS = (
     [(0, 0), (0, -1), (0, -2), (-2, 0), (-3, -1), (2, 0), (3, -1)],
     [(0, 0), (0, -1)],
 )
+DAISY = [(-1, 0), (1, 0), (0, -1), (0, 1)]
+FALLEN_LEAF = [(0, 0), (1, 0), (1, -1), (2, -1)]
+FLECK = [(0, 0), (1, 0)]
 
 
 def sprinkle(shape, stamp, one_in, seed):
@@ -52,7 +56,7 @@ def grit(size, ramp, seed=0):
     tones[(drift > 0.8) & (np.roll(drift, 2, 0) <= 0.8)] = 0
     tones[(drift > 0.8) & (np.roll(drift, -1, 0) <= 0.8)] = 2
     tones[sprinkle(shape, [(0, 0)], 70, seed)] = 0
-    tones[sprinkle(shape, [(0, 0), (1, 0)], 130, seed + 1)] = 2
+    tones[sprinkle(shape, FLECK, 130, seed + 1)] = 2
     return toned(tones, ramp)
 
 
@@ -61,7 +65,7 @@ def water(size, ramp=AZURE, seed=0):
     tones = np.where(noise(size, (40, 4), seed) > 0.68, 2, 1)
     ripple = [(0, 0), (1, 0), (2, -1), (3, -1), (4, 0), (5, 0), (6, 0)]
     tones[sprinkle(shape, ripple, 190, seed)] = 0
-    tones[sprinkle(shape, [(0, 0), (1, 0)], 500, seed + 1)] = 3
+    tones[sprinkle(shape, FLECK, 500, seed + 1)] = 3
     return toned(tones, (*ramp[:2], p.mix(ramp.mid, ramp.dark, 0.5), p.ICE))
 
 

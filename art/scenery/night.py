@@ -8,9 +8,9 @@ from .materials import LIGHTS, toned
 #: What colours are multiplied by, from moonlight to the heart of a lamp's glow.
 LIGHT_LEVELS = (
     (112, 120, 190, 255),
-    (146, 156, 208, 255),
-    (184, 194, 224, 255),
-    (222, 220, 222, 255),
+    (140, 154, 214, 255),
+    (164, 190, 236, 255),
+    (208, 216, 232, 255),
     (255, 244, 220, 255),
 )
 GLOW_RADIUS = 7

@@ -39,6 +39,7 @@ FACES = [
     .HhwwwhhH.
     """,
 ]
+FACE_WEIGHTS = (5, 4, 1)
 
 BACK_OF_HEAD = """
     .mmmmmmmm.
@@ -152,12 +153,12 @@ BODIES = [
 #: What the waving body may hold up; the hand is below the left column.
 WAVED = [
     """
-    C44444..
-    Cwwww445
-    C4444ww5
-    C....455
-    C.......
-    C.......
+    C44444.
+    C444445
+    Cwwwww5
+    C44444s
+    C444445
+    C....55
     C.......
     C.......
     """,
@@ -188,9 +189,10 @@ def spectator(seed, from_behind=False, colours=CLOTHES):
         "L": chance.choice(TROUSERS),
     }
     body = chance.choice(BODIES)
+    face = chance.choices(FACES, FACE_WEIGHTS)[0]
     picture = blank(30, 32)
     paste(picture, grid(body, legend), (15, 32), BOTTOM)
-    paste(picture, grid(BACK_OF_HEAD if from_behind else chance.choice(FACES), legend), (10, 18))
+    paste(picture, grid(BACK_OF_HEAD if from_behind else face, legend), (10, 18))
     paste(picture, grid(chance.choice(HAIRDOS), legend), (9, 14))
     if body is BODIES[-1] and chance.random() < 0.6:
         paste(picture, grid(chance.choice(WAVED), legend), (22, 20), (0, 1))

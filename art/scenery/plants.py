@@ -7,8 +7,8 @@ from random import Random
 import numpy as np
 
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, blank, dot, ellipse, line, outline, paste, polygon, rect, trim
-from .materials import AMBER, CHALK, PURPLE, ROSE, SCARLET, noise, prop, toned
+from ..kit.canvas import BOTTOM, blank, dot, ellipse, grid, line, outline, paste, polygon, rect, trim
+from .materials import noise, toned
 
 # Foliage runs from its highlight to its outline.
 SUMMER = (p.LIME, p.GRASS, p.GREEN, p.FOREST, p.PINE)
@@ -20,8 +20,8 @@ BLOSSOM = (p.WHITE, p.mix(p.PINK, p.WHITE, 0.45), p.PINK, p.mix(p.PINK, p.WINE, 
 FLOWER = """
     .2.
     2Y2
-    .3.
-    .G.
+    .2.
+    .f.
 """
 
 SUNFLOWER = """
@@ -159,7 +159,7 @@ def _frond(size, root, reach, rise):
 
 @cache
 def flowers():
-    return [prop(FLOWER, paint) for paint in (SCARLET, AMBER, ROSE, CHALK, PURPLE)]
+    return [grid(FLOWER, {"2": petal}) for petal in (p.RED, p.LEMON, p.PINK, p.WHITE, p.LILAC)]
 
 
 @cache

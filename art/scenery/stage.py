@@ -46,7 +46,7 @@ class Stage:
         self._standing.sort(key=lambda entry: entry[:2])
         for y, x, prop, shadow in self._standing:
             if shadow:
-                paste(self.ground, _shadow_of(prop), (x + 2, y - 1), CENTRE)
+                paste(self.ground, cast_shadow(_breadth(prop)), (x + 2, y - 1), CENTRE)
         for y, x, prop, _ in self._standing:
             paste(self.ground, prop, (x, y), BOTTOM)
         return self.ground
@@ -57,8 +57,12 @@ class Stage:
             yield from self.chance.sample(props, len(props))
 
 
-def _shadow_of(prop):
+def _breadth(prop):
     left, _, right, _ = prop.getchannel("A").getbbox()
-    shadow = blank(right - left, min(10, 3 + (right - left) // 7))
+    return right - left
+
+
+def cast_shadow(width):
+    shadow = blank(width, min(10, 3 + width // 7))
     ellipse(shadow, (0, 0, *shadow.size), SHADOW)
     return shadow

@@ -20,14 +20,12 @@ KIT_BAG = """
     .33S33333S33.
 """
 
-SPARE_BALL = """
-    ..wnw..
-    .wwwww.
-    nwwnwwn
-    wwnnnws
-    wwwnwss
-    .nwssn.
-    ..sss..
+BOTTLES = """
+    .w...w.
+    123.123
+    wws.wws
+    123.123
+    123.123
 """
 
 ICE_CREAM = """

@@ -6,20 +6,18 @@ from ..scenery import animals, buildings, fences, furniture, land, plants, trink
 from ..scenery import materials as m
 from ..scenery.materials import prop
 from . import turf
-from .grounds import NEAR_FENCE, both_ways, enclose, invite, leave_kit, line_ends, open_ground
+from .grounds import FENCE_LENGTH, NEAR_FENCE, both_ways, enclose, invite, leave_kit, line_ends, open_ground
 from .layout import BOTTOM, HEIGHT, LEFT, RIGHT, SIZE, TOP, WIDTH
-from .turf import DAISY, LEAF, Turf
+from .turf import Turf
 
-LENGTH = RIGHT - LEFT + 8
-
-LAWN = Turf(p.GRASS, turf.stripes, 0.9, ((DAISY, p.CREAM, 7000), ([(0, 0)], p.LEMON, 2500)))
+LAWN = Turf(p.GRASS, turf.stripes, 0.9, ((land.DAISY, p.CREAM, 7000), ([(0, 0)], p.LEMON, 2500)))
 PLAYING_FIELD = Turf(p.mix(p.GREEN, p.GRASS, 0.35), turf.chequers, 1.2)
 LINKS = Turf(p.mix(p.GRASS, p.TEAL, 0.28), turf.diagonals, 1.1, soil=land.GRAVEL)
 PASTURE = Turf(
-    p.mix(p.GRASS, p.TAN, 0.42),
+    p.mix(p.mix(p.GRASS, p.GREEN, 0.2), p.GOLD, 0.27),
     turf.lengthways,
     1.15,
-    ((LEAF, p.ORANGE, 3000), (LEAF, p.RUST, 5000), (LEAF, p.GOLD, 4000)),
+    tuple((land.FALLEN_LEAF, colour, 2600) for colour in (p.ORANGE, p.RUST, p.LEMON)),
 )
 
 
@@ -37,7 +35,7 @@ def park():
     stage.put(vehicles.ice_cream_van(), 580, 54)
     line_ends(stage, trees + bushes, (24, 44), shift=10)
     _park_lawns(stage, trees, bushes + beds)
-    enclose(stage, fences.picket_fence(LENGTH), m.CHALK)
+    enclose(stage, fences.picket_fence(FENCE_LENGTH), m.CHALK)
     invite(stage, (20, 110))
     leave_kit(stage)
     return stage.finish()
@@ -67,9 +65,9 @@ def school_yard():
         stage.row([furniture.swings(), furniture.slide(), plants.bush(1)], 52, span, (8, 20))
     cars = [vehicles.car(paint) for paint in m.PAINTS]
     stage.row([*cars, vehicles.bus(), vehicles.bus()], HEIGHT - 2, gap=(8, 50))
-    line_ends(stage, [prop(trinkets.CONE), prop(trinkets.SPARE_BALL)], (40, 110), 14, 4)
-    enclose(stage, fences.rail_fence(LENGTH, m.AZURE), m.AZURE)
-    stage.put(fences.bunting(LENGTH), WIDTH // 2, TOP + 3, shadow=False)
+    line_ends(stage, [prop(trinkets.CONE), prop(trinkets.KIT_BAG)], (40, 110), 14, 4)
+    enclose(stage, fences.rail_fence(FENCE_LENGTH, m.AZURE), m.AZURE)
+    stage.put(fences.bunting(FENCE_LENGTH), WIDTH // 2, TOP + 3, shadow=False)
     invite(stage, (10, 70))
     leave_kit(stage)
     return stage.finish()
@@ -129,14 +127,14 @@ def farm():
         stage.row(herd + harvest, 56, (x + 44, x + 156), (2, 14), 3)
     line_ends(stage, trees[:3] + herd + harvest, (24, 44), shift=6)
     _farm_fields(stage, harvest, herd)
-    enclose(stage, fences.rail_fence(LENGTH), m.WOOD)
+    enclose(stage, fences.rail_fence(FENCE_LENGTH), m.WOOD)
     invite(stage, (70, 190))
     return stage.finish()
 
 
 def _farm_fields(stage, harvest, herd):
     land.lay(stage.ground, land.grit((WIDTH, 44), m.muted(m.TIMBER)), (0, NEAR_FENCE + 22))
-    stage.row(herd, NEAR_FENCE + 19, gap=(40, 120), sway=1)
+    stage.row(herd, NEAR_FENCE + 23, gap=(60, 160))
     for index, left in enumerate(range(0, WIDTH, 270)):
         crop = harvest[1] if index % 2 else prop(plants.SUNFLOWER)
         for y in (921, 932, 943):

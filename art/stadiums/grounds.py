@@ -1,5 +1,7 @@
 """What the eight places have in common: the surround, the fences and the touchline clutter."""
 
+from itertools import pairwise
+
 import numpy as np
 from PIL import Image
 
@@ -12,7 +14,7 @@ from ..scenery.night import nightfall
 from ..scenery.people import huddles, onlookers
 from ..scenery.stage import Stage
 from .layout import BOTTOM, ENDS, GOAL_LINE, HEIGHT, LEFT, MASTS, RIGHT, TOP, TOUCHLINE, WIDTH
-from .turf import ACROSS, DOWN, HALF_BREADTH, beyond_pitch, grass, raggedness
+from .turf import ACROSS, DOWN, HALF_BREADTH, beyond_pitch, grass, markings, raggedness
 
 CORNER_FLAG = """
     w1122....
@@ -32,6 +34,8 @@ CORNER_FLAG = """
 
 #: The foot of the near fence, far enough down that it hides none of the pitch.
 NEAR_FENCE = BOTTOM + 12
+FENCE_LENGTH = RIGHT - LEFT + 8
+BETWEEN_MASTS = [(left + 16, right - 16) for left, right in pairwise((-20, *MASTS, WIDTH + 40))]
 
 
 def open_ground(turf, surround, seed, fray=8):
@@ -55,16 +59,16 @@ def enclose(stage, fence, paint):
 
 def invite(stage, gap):
     """Spectators all round the fence, in groups `gap` (least, most) apart."""
-    stage.row(huddles(), TOP - 4, (LEFT, RIGHT), gap)
+    stage.row(huddles(), TOP - 6, (LEFT, RIGHT), gap)
     stage.row(huddles(from_behind=True), NEAR_FENCE + 15, (LEFT, RIGHT), gap)
     for x in (LEFT - 13, RIGHT + 13):
         stage.column(onlookers(), x, (TOP + 40, BOTTOM), (18, gap[1]), 2)
 
 
 def leave_kit(stage):
-    """Each side's bags, cones and spare balls, between the far fence and the touchline."""
+    """Each side's bags, cones and bottles, between the far fence and the touchline."""
     for paint, span in [(AZURE, (640, 760)), (SCARLET, (860, 980))]:
-        things = (trinkets.KIT_BAG, trinkets.CONE, trinkets.KIT_BAG, trinkets.SPARE_BALL)
+        things = (trinkets.KIT_BAG, trinkets.CONE, trinkets.BOTTLES)
         stage.row([prop(thing, paint) for thing in things], TOP + 9, span, (4, 22), 1)
 
 
@@ -78,12 +82,12 @@ def both_ways(*props):
     return [*props, *map(flip, props)]
 
 
-def floodlit(stage):
-    """The finished picture by night, with the masts up and the pitch brighter than the rest."""
-    light = np.clip(2.6 - beyond_pitch() / 34, 0.4, 2)
+def floodlit(stage, margins=1):
+    """The finished picture by night, with the masts up and at least the light level `margins`."""
+    light = np.clip(2.6 - beyond_pitch() / 44, margins, 2)
     for x in MASTS:
         stage.put(floodlight(), x, TOP + 1)
         stage.put(floodlight(from_behind=True), x, HEIGHT - 4)
         reach = np.hypot((ACROSS + WIDTH / 2 - x) / 120, (abs(DOWN) - HALF_BREADTH + 18) / 56)
         light = light + np.clip(2.2 - reach * 1.8, 0, 1)
-    return nightfall(stage.finish(), light)
+    return nightfall(stage.finish(), light + markings() * 1.0)

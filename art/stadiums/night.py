@@ -1,24 +1,23 @@
 """The four places that are played under floodlights."""
 
 from ..kit import palette as p
-from ..kit.canvas import CENTRE, blank, gradient, paste, rect, stencil
+from ..kit.canvas import CENTRE, blank, gradient, paste
 from ..scenery import animals, buildings, fences, furniture, land, plants, signs, trinkets, vehicles
 from ..scenery import materials as m
 from ..scenery.materials import prop
 from ..scenery.people import onlookers, spectator
 from . import turf
-from .grounds import both_ways, enclose, floodlit, invite, leave_kit, line_ends, open_ground
+from .grounds import BETWEEN_MASTS, FENCE_LENGTH, both_ways, enclose, floodlit, invite, leave_kit, line_ends, open_ground
 from .layout import BOTTOM, HEIGHT, LEFT, RIGHT, SIZE, TOP, WIDTH
 from .turf import Turf
 
-LENGTH = RIGHT - LEFT + 8
-FLECK = [(0, 0), (1, 0)]
+ICE = m.Ramp(p.WHITE, p.SKY, p.BLUE)
 
 SHOWPIECE = Turf(p.mix(p.GRASS, p.GREEN, 0.4), turf.diamonds, 0.68)
-RIVER_MEADOW = Turf(p.mix(p.GRASS, p.LIME, 0.2), turf.rings, 0.95, ((FLECK, p.PINK, 900),))
+RIVER_MEADOW = Turf(p.mix(p.GRASS, p.LIME, 0.2), turf.rings, 0.95, ((land.FLECK, p.PINK, 900),))
 CARPET = Turf(p.mix(p.TEAL, p.GREEN, 0.3), turf.chevrons, 0.7, soil=m.muted(m.STEEL))
 FROST = Turf(
-    p.mix(p.GREEN, p.ICE, 0.36), turf.stripes, 1.0, ((FLECK, p.WHITE, 420),), m.muted(m.WOOD)
+    p.mix(p.mix(p.GREEN, p.TEAL, 0.25), p.ICE, 0.3), turf.stripes, 1.0, ((land.FLECK, p.WHITE, 420),), m.muted(m.WOOD)
 )
 
 
@@ -47,7 +46,7 @@ def arena():
     for y in (200, 340, 620, 760):
         stage.put(left, LEFT + 14, y)
         stage.put(right, RIGHT - 14, y)
-    return floodlit(stage)
+    return floodlit(stage, margins=2)
 
 
 def _fill_sector(stage, left, colours, tiers, from_behind):
@@ -65,12 +64,13 @@ def riverside():
     wares = (signs.NOODLES, signs.FISH, signs.BURGER, signs.HEART, signs.STAR)
     stalls = [buildings.stall(paint, ware, lit=True) for paint, ware in zip(m.PAINTS, wares)]
     stage.row(cherries, 26, gap=(-14, -2), sway=4)
-    stage.row(stalls + cherries[:2], 52, gap=(2, 18))
+    for span in BETWEEN_MASTS:
+        stage.row(stalls + cherries[:2], 50, span, (2, 14))
     line_ends(stage, [*cherries[:3], prop(trinkets.STONE_LANTERN)], (30, 50), 3, 8)
     _river(stage)
-    enclose(stage, fences.rail_fence(LENGTH, m.SCARLET), m.SCARLET)
+    enclose(stage, fences.rail_fence(FENCE_LENGTH, m.SCARLET), m.SCARLET)
     for y in (TOP + 4, BOTTOM + 16):
-        stage.put(fences.lanterns(LENGTH), WIDTH // 2, y, shadow=False)
+        stage.put(fences.lanterns(FENCE_LENGTH), WIDTH // 2, y, shadow=False)
     invite(stage, (16, 90))
     return floodlit(stage)
 
@@ -96,10 +96,11 @@ def rooftop():
         signs.neon(signs.STAR, m.NEON_RED),
     ]
     plant = [furniture.air_conditioner(), prop(trinkets.DISH), prop(animals.CAT, m.COPPER)]
-    stage.row([*neons, furniture.water_tank(), *plant], 54, gap=(24, 64))
+    for span in BETWEEN_MASTS:
+        stage.row([*neons, furniture.water_tank(), *plant[:2]], 52, span, (16, 44))
     line_ends(stage, [*plant, furniture.water_tank(), plants.bush(2)], (44, 80), 2, 6)
     stage.row([*plant, furniture.bench(m.PURPLE)], 912, gap=(40, 120))
-    enclose(stage, fences.wire_fence(LENGTH), m.STEEL)
+    enclose(stage, fences.wire_fence(FENCE_LENGTH), m.STEEL)
     invite(stage, (40, 140))
     leave_kit(stage)
     return floodlit(stage)
@@ -122,9 +123,7 @@ def _city_below(stage):
 
 
 def winter_village():
-    stage = open_ground(FROST, land.grit(SIZE, land.SNOW), 8, fray=24)
-    drifts = turf.beyond_pitch() + turf.raggedness() * 44 > 22
-    stencil(stage.ground, drifts & (turf.beyond_pitch() > 4) & _on_grass(), land.SNOW.mid)
+    stage = open_ground(FROST, land.grit(SIZE, land.SNOW), 8, fray=34)
     pines = [plants.pine(height, snowy=True) for height in (40, 48, 56)]
     cabins = [
         buildings.house(wall, m.SCARLET, bays, lit=True, snowy=True)
@@ -133,21 +132,18 @@ def winter_village():
     snowmen = [prop(trinkets.SNOWMAN, paint) for paint in m.PAINTS[:2]]
     yard = [*snowmen, prop(trinkets.CAMPFIRE), *both_ways(prop(animals.DEER))]
     stage.row(pines, 28, gap=(-12, 0), sway=5)
-    stage.row([*cabins, *pines[:2], *yard[:3], furniture.street_lamp()], 54, gap=(4, 20), sway=1)
+    for span in BETWEEN_MASTS:
+        stage.row([*cabins, *pines[:2], *yard[:3], furniture.street_lamp()], 52, span, (4, 18), 1)
     line_ends(stage, pines * 2 + yard, (22, 40), shift=8)
     for x in (600, 1420):
-        paste(stage.ground, land.pond(150, 34, m.Ramp(p.WHITE, p.ICE, p.SKY), land.SNOW), (x - 75, 906))
+        paste(stage.ground, land.pond(150, 34, ICE, land.SNOW), (x, 923), CENTRE)
         stage.row(onlookers(), 930, (x - 60, x + 60), (0, 12), 4)
     presents = [prop(trinkets.PRESENT, paint) for paint in m.PAINTS[:2]]
     for span in [(0, 520), (680, 1340), (1500, WIDTH)]:
         stage.row(yard + presents, 926, span, (14, 50), 5)
         stage.row(pines, 964, span, (0, 50), 5)
-    enclose(stage, fences.rail_fence(LENGTH, m.TIMBER, snowy=True), m.TIMBER)
+    enclose(stage, fences.rail_fence(FENCE_LENGTH, m.TIMBER, snowy=True), m.TIMBER)
     for y in (TOP + 4, BOTTOM + 15):
-        stage.put(fences.fairy_lights(LENGTH), WIDTH // 2, y, shadow=False)
+        stage.put(fences.fairy_lights(FENCE_LENGTH), WIDTH // 2, y, shadow=False)
     invite(stage, (50, 150))
     return floodlit(stage)
-
-
-def _on_grass():
-    return (abs(turf.ACROSS) < (RIGHT - LEFT) / 2 + 4) & (abs(turf.DOWN) < (BOTTOM - TOP) / 2 + 4)

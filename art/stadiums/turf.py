@@ -19,8 +19,6 @@ ACROSS = (np.arange(WIDTH, dtype=np.float32) + 0.5 - MIDDLE_X)[None, :]
 DOWN = (np.arange(HEIGHT, dtype=np.float32) + 0.5 - MIDDLE_Y)[:, None]
 HALF_LENGTH, HALF_BREADTH = MIDDLE_X - GOAL_LINE, MIDDLE_Y - TOUCHLINE
 
-DAISY = [(-1, 0), (1, 0), (0, -1), (0, 1)]
-LEAF = [(0, 0), (1, 0), (1, -1), (2, -1)]
 
 
 def stripes(x, _):
@@ -63,13 +61,13 @@ class Turf:
 
     def tones(self):
         """From the sunlit tips, by way of the two bands, to the deepest shade."""
-        lighter = [p.mix(self.colour, p.LEMON, share) for share in (0.27, 0.13, 0)]
-        return lighter + [p.mix(self.colour, p.FOREST, share) for share in (0.17, 0.36, 0.55)]
+        lighter = [p.mix(self.colour, p.LEMON, share) for share in (0.42, 0.26, 0.13, 0)]
+        return lighter + [p.mix(self.colour, p.FOREST, share) for share in (0.18, 0.36, 0.52, 0.68)]
 
     def verge(self):
         """The ramp of the rough grass around the pitch."""
         tones = self.tones()
-        return Ramp(tones[2], tones[4], p.mix(self.colour, p.FOREST, 0.8))
+        return Ramp(tones[3], tones[5], p.mix(self.colour, p.FOREST, 0.8))
 
 
 def beyond_pitch():
@@ -101,10 +99,10 @@ def _traffic():
     return traffic
 
 
-@cache
-def markings():
-    """Where the chalk is: two pixels wide, centred on the lines that the rules use."""
-    x, y = abs(ACROSS), abs(DOWN)
+def chalk(across, down, width):
+    """Which of these offsets from the centre spot lie on lines `width` wide."""
+    x, y = abs(across), abs(down)
+    outside = np.maximum(x - HALF_LENGTH, y - HALF_BREADTH)
     from_centre = np.hypot(x, y)
     from_spot = np.hypot(x - (MIDDLE_X - layout.PENALTY_SPOT), y)
     boxes = [
@@ -112,26 +110,35 @@ def markings():
         for depth, side in (layout.GOAL_AREA, layout.PENALTY_AREA)
     ]
     edges = [
-        beyond_pitch(),
+        outside,
         *boxes,
         x + 0 * y,
         from_centre - layout.CIRCLE_RADIUS,
         np.where(boxes[1] > 0, from_spot - layout.CIRCLE_RADIUS, np.inf),
         np.hypot(x - HALF_LENGTH, y - HALF_BREADTH) - 18,
     ]
-    chalk = np.logical_or.reduce([abs(edge) < 1 for edge in edges])
-    return (chalk | (from_centre < 3.6) | (from_spot < 3)) & (beyond_pitch() < 1)
+    lines = np.logical_or.reduce([abs(edge) < width / 2 for edge in edges])
+    spots = np.minimum(from_centre, from_spot) < width / 2 + 2.2
+    return (lines | spots) & (outside < width / 2)
+
+
+@cache
+def markings():
+    """A stadium's lines: two pixels wide, centred on those that the rules use."""
+    return chalk(ACROSS, DOWN, 2)
 
 
 def grass(turf, seed):
     """A whole stadium of grass, with the pitch marked out on it."""
     fray = np.round(noise(SIZE, (2, 2), seed) * 2.4 - 1.2)
-    tones = 2 + turf.mowing(ACROSS + fray, DOWN + fray).astype(np.int8) % 2
+    tones = 3 + turf.mowing(ACROSS + fray, DOWN + fray).astype(np.int8) % 2
     lush = noise(SIZE, (44, 28), seed + 1)
     shaded = tufts(SHAPE, 210, seed * 20) | (tufts(SHAPE, 45, seed * 20 + 4) & (lush > 0.7))
     sunlit = tufts(SHAPE, 170, seed * 20 + 8) | (tufts(SHAPE, 50, seed * 20 + 12) & (lush < 0.25))
-    tall = tufts(SHAPE, 1100, seed * 20 + 16)
-    picture = toned(tones + np.where(tall, 2, shaded.astype(np.int8) - sunlit), turf.tones())
+    tall = tufts(SHAPE, 1000, seed * 20 + 16)
+    tips = np.roll(tall, -2, axis=0)
+    blades = np.select([tall, tips, shaded, sunlit], [3, -3, 1, -2])
+    picture = toned(tones + blades, turf.tones())
     for index, (stamp, colour, one_in) in enumerate(turf.litter):
         stencil(picture, sprinkle(SHAPE, stamp, one_in, seed + index) & (lush > 0.35), colour)
     _wear(picture, turf, shaded | tall)
