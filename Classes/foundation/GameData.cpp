@@ -5,6 +5,11 @@
 
 namespace kickvolt {
 
+int formationsOnOffer(int tier) {
+    constexpr std::array Counts{6, 8, 9, 10, 11, 12, 13, 14};
+    return tier >= 1 && tier <= std::ssize(Counts) ? Counts[tier - 1] : FormationCount;
+}
+
 std::string_view monthLabel(int date) {
     return g_DateData[std::clamp(date, 0, MonthCount - 1)];
 }

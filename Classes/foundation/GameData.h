@@ -95,6 +95,9 @@ constexpr bool isPricedInGold(int team) {
     return team % TeamsPerTier < 3;
 }
 
+/// A team of that tier may play the formations below this number.
+int formationsOnOffer(int tier);
+
 /// The label of a campaign date. The year's end still shows December.
 std::string_view monthLabel(int date);
 

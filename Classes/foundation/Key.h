@@ -40,6 +40,9 @@ template <class T, class Name = std::string_view> struct Key {
     T get() const { return range.hold(static_cast<T>(store().template get<Stored>(name))); }
     void set(T value) const { store().set(name, static_cast<Stored>(std::move(value))); }
 
+    /// For a reader that would rather refuse a damaged value than use the nearest good one.
+    bool isInRange() const { return static_cast<Stored>(get()) == store().template get<Stored>(name); }
+
     /// Stops at the ends of the range.
     void add(int amount) const requires std::is_same_v<T, int> {
         set(range.hold(static_cast<long long>(get()) + amount));
