@@ -10,9 +10,11 @@ from .grounds import FENCE_LENGTH, NEAR_FENCE, both_ways, enclose, invite, leave
 from .layout import BOTTOM, HEIGHT, LEFT, RIGHT, SIZE, TOP, WIDTH
 from .turf import Turf
 
+WET_SAND = m.Ramp(p.mix(p.SAND, p.TAN, 0.2), p.mix(p.SAND, p.TAN, 0.45), p.TAN)
+
 LAWN = Turf(p.GRASS, turf.stripes, 0.9, ((land.DAISY, p.CREAM, 7000), ([(0, 0)], p.LEMON, 2500)))
 PLAYING_FIELD = Turf(p.mix(p.GREEN, p.GRASS, 0.35), turf.chequers, 1.2)
-LINKS = Turf(p.mix(p.GRASS, p.TEAL, 0.28), turf.diagonals, 1.1, soil=land.GRAVEL)
+LINKS = Turf(p.mix(p.GRASS, p.TEAL, 0.28), turf.diagonals, 1.0, soil=WET_SAND)
 PASTURE = Turf(
     p.mix(p.mix(p.GRASS, p.GREEN, 0.2), p.GOLD, 0.27),
     turf.lengthways,
