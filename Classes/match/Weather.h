@@ -43,10 +43,11 @@ private:
     void stepFog(float simSpeed);
     void stepLightPool(float simSpeed, Vec2 ball);
     void placeOverlay(Vec2 centre);
+    /// Keeps the edge of the overlay out of sight, also while the camera runs after a scorer.
+    void coverView();
 
     Shared<Sprite> overlay;
     std::vector<Cloud> clouds;
-    float cloudDrift = 0;
     Shared<Sprite> rain;
     float rainSpeed = 0;
     Shared<Sprite> fog;

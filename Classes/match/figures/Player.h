@@ -120,6 +120,7 @@ private:
     void refreshMoveSpeed();
     /// The frame to show at this moment of the state, or -1 while the picture stays.
     int dueFrame(int frames) const;
+    void placeAttachments();
 
     const TextureLoading& textureLoading;
     const bool shirtStripe;
@@ -128,6 +129,8 @@ private:
     AniState resumeState = AniDrawingHold; ///< Entered after standing up.
     float knockTimeUnit = 0;               ///< A third of the knock-back, in seconds.
     int knockDistance = 0;
+    AniState shownState = AniIdle;
+    int shownFrame = 0;
 };
 
 } // namespace kickvolt
