@@ -141,7 +141,7 @@ void Weather::stepFog(float simSpeed) {
 void Weather::stepLightPool(float simSpeed, Vec2 ball) {
     const Vec2 at = lightPool->position();
     const bool arrived = std::abs(at.x - ball.x) + std::abs(at.y - ball.y) <= LightPoolSpeed;
-    lightPool->setPosition(arrived ? ball : stepTowards(at, ball, LightPoolSpeed, simSpeed));
+    lightPool->setPosition(arrived ? ball : stepToward(at, ball, Gait::Walker, LightPoolSpeed, simSpeed));
 }
 
 void Weather::moveTo(Vec2 target, Vec2 ball, bool afterGoal) {
