@@ -3,6 +3,8 @@
 #include "engine/Random.h"
 #include "foundation/GameData.h"
 
+#include <algorithm>
+
 namespace kickvolt {
 
 namespace {
@@ -15,6 +17,12 @@ Kit storedKit(const ColorKeys& colors, const Key<int>& shirtStripe, const Key<in
 }
 
 } // namespace
+
+int tierOf(int statSum) {
+    constexpr int FirstTierTop = 260;
+    constexpr int TierWidth = 15;
+    return statSum <= FirstTierTop ? 1 : std::min(2 + (statSum - FirstTierTop - 1) / TierWidth, MaxTier);
+}
 
 Color skinTint(float skinNumber) {
     return Color::of(GameData::setR(skinNumber), GameData::setG(skinNumber), skinNumber);

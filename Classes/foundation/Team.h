@@ -45,6 +45,9 @@ struct TeamName {
     std::string nickname;
 };
 
+/// From 1 to `MaxTier`, by the sum of a team's three stats.
+int tierOf(int statSum);
+
 Color skinTint(float skinNumber);
 
 /// From channels in 0..1, as kits are stored.

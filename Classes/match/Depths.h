@@ -2,9 +2,8 @@
 
 namespace kickvolt {
 
-/// The fixed z orders of the field layer. What stands on the pitch lies between Flat and Numbers, by `depthAt`.
+/// The fixed z orders of the field layer. What stands on the pitch lies below them all, by `depthAt`.
 namespace FieldDepth {
-inline constexpr int Flat = 1;
 inline constexpr int Numbers = 9000;
 inline constexpr int Beams = 9999;
 inline constexpr int Sky = 10000;

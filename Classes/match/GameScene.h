@@ -37,8 +37,8 @@ public:
 
     // MatchSetup.cpp
     void LoadData();
-    void BallSelect(int league);
-    void GimikSelect(int league);
+    void BallSelect();
+    void GimikSelect();
 
     // Stadium.cpp
     void createBG();
@@ -62,6 +62,8 @@ public:
     void setminiMap();
     /// Writes the score and places the names, the side that defends the left goal first.
     void showScore();
+
+    // Touches.cpp has the input's overrides above.
 
     // Aiming.cpp
     void ArrowAniTick();
@@ -242,6 +244,46 @@ public:
     Overlays overlays;
     Tutorial tutorial;
     IntroStep introStep = IntroStep::LightingFirst;
+
+private:
+    // The steps of the operations above, in the order of their files.
+
+    void startMusic();
+    void openMatch();
+
+    void createSquad(PlayerTeam team);
+    void createIntruders();
+    void placeFirstKicker();
+    void scatterWastebaskets();
+    void dyeSquads();
+
+    void animateFigures();
+    void watchWinners();
+
+    void createScoreBar();
+    void createMiniMap();
+    void createHints();
+    void createTouchAreas();
+
+    void armAim(Vec2 location);
+    void showWrongArea(Vec2 location);
+    void skipCelebration();
+
+    void dragAim(Vec2 drag);
+    void raiseArrows();
+    void pointArrows(Vec2 drag);
+    /// The first move puts the ball at one side of the kicker. Dragging to the other side offers to cancel.
+    void keepToSide(std::optional<Facing> side);
+    void releaseAim();
+    void removeArrows();
+    /// Also forgets the finger, so that only a new touch aims again.
+    void abandonAim();
+
+    void showDragLesson();
+    void endTuto();
+    void tapIntro(Vec2 location);
+
+    void strikeResultPoses(PlayerTeam winner);
 };
 
 } // namespace kickvolt

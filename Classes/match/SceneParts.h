@@ -4,7 +4,10 @@
 
 #include "engine/Menu.h"
 #include "figures/Player.h"
+#include "figures/Scenery.h"
+#include "foundation/Team.h"
 #include "match/rules/MatchTypes.h"
+#include "match/rules/Surprises.h"
 
 #include <array>
 #include <deque>
@@ -17,14 +20,20 @@ namespace kickvolt {
 /// A deque, because a figure cannot move in memory.
 using Figures = std::deque<Player>;
 
+/// Hints and icons are shown and hidden by their opacity.
+inline void setLit(Node& node, bool lit) {
+    node.setOpacity(lit ? Opaque : Transparent);
+}
+
+inline void removeIfAlive(const Weak<Node>& handle) {
+    if (const Shared<Node> node = handle.lock()) node->remove();
+}
+
 /// Who plays for a side, and in what.
 struct TeamSheet {
     std::string name;
     int formation = 0;
-    Color shirt;
-    Color pants;
-    bool shirtStripe = false;
-    bool pantsStripe = false;
+    Kit kit;
     std::optional<float> skin; ///< Without one, the figures keep their own stored skins.
 };
 
@@ -43,16 +52,6 @@ struct Side {
     Player& keeper() { return players.back(); }
 };
 
-struct IntruderCounts {
-    int drunkards = 0;
-    int cyclists = 0;
-    int dogs = 0;
-    int wastebaskets = 0;
-
-    friend bool operator==(IntruderCounts, IntruderCounts) = default;
-    int total() const { return drunkards + cyclists + dogs + wastebaskets; }
-};
-
 struct Intruders {
     IntruderCounts counts;
     Figures drunkards;
@@ -64,7 +63,7 @@ struct Intruders {
 
 struct Stadium {
     int kind = 1;
-    std::array<Shared<Sprite>, 8> goalPosts;
+    GoalPosts goalPosts;
     std::array<Shared<Sprite>, 2> goalLines; ///< Lit only in slow motion.
 };
 
@@ -95,7 +94,6 @@ struct Aim {
     bool arrowSwayDir = true;
 };
 
-/// Hints and icons are shown and hidden by opacity.
 struct Hud {
     Shared<Sprite> scoreBar;
     Shared<Label> clockLabel;
@@ -123,8 +121,8 @@ enum class TutorialStep { ShowingTeam, AwaitingTap, Tapped, ShowingDrag, Done };
 
 struct Tutorial {
     TutorialStep step = TutorialStep::ShowingTeam;
-    Shared<Node> overlay;
-    Shared<Label> teamLine;
+    Weak<Node> overlay;
+    Weak<Node> teamLine;
     Shared<Sprite> tapToContinue;
 };
 

@@ -2,14 +2,20 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "figures/FigureTypes.h"
 #include "figures/TextureLoading.h"
+#include "figures/World.h"
 
 namespace kickvolt {
 
+/// The role of a squad slot in a formation.
+PlayerType roleOf(int formation, int slot);
+
+/// A loss of stamina, as a number that lingers, fades and removes itself.
+Shared<Label> makeStaminaLabel(std::string_view text);
+
 /// One figure on the pitch: a footballer, the referee or an intruder.
 ///
-/// Its owner adds `body` and `shadow` to a layer, moves them, dyes the kit, and each frame adds to
+/// Its owner adds it to a field, moves it, dyes the kit, and each frame adds to
 /// `aniCounter` and calls `AniTick`. The short states end by actions on `body`, so stopping those
 /// cancels the exit; `setState` never does.
 class Player {
@@ -28,6 +34,8 @@ public:
     // Place. A foot point is in world units.
 
     Vec2 position() const { return body->position(); }
+    /// Adds the body and the shadow to the layer of the world, and stands the figure there.
+    void addTo(Node& field, Vec2 foot);
     /// Moves the body, and the shadow and the boxes with it.
     void moveTo(Vec2 foot);
     /// Puts the shadow and the boxes at a foot point. A keeper's box is taller than after `setCheckBox`.
@@ -44,6 +52,9 @@ public:
     bool isFootballer() const { return team != TeamNeutral; }
     void dyeKit(Color shirtColor, Color pantsColor);
     void showGauge(bool shown);
+    /// Puts a speech bubble over the head, in place of any other.
+    void say(std::string_view text, float fontSize);
+    void showBubble(bool shown);
     /// Shows one frame of a footballer's animation, whatever his state.
     void showFrame(AniState state, int frame);
 
@@ -101,7 +112,7 @@ public:
     Shared<Label> roleLabel;
     Shared<Sprite> stunEffect;
     Shared<Sprite> trophy;
-    Shared<Sprite> bubble; ///< Only of the home figures 1 and 2.
+    Shared<Sprite> bubble; ///< The home figures 1 and 2 start with one, unseen.
     Shared<Label> bubbleText;
     Shared<Sprite> gaugeFrame;
     Shared<ProgressBar> gaugeBar;
@@ -110,8 +121,6 @@ private:
     void createPlayer();
     void deriveStats();
     void dress();
-    void createBubble();
-    void createGauge();
     void createStunEffect();
 
     void knockBack();
@@ -125,7 +134,6 @@ private:
     const TextureLoading& textureLoading;
     const bool shirtStripe;
     const bool pantsStripe;
-    AniState prevState = AniDrawingHold;
     AniState resumeState = AniDrawingHold; ///< Entered after standing up.
     float knockTimeUnit = 0;               ///< A third of the knock-back, in seconds.
     int knockDistance = 0;

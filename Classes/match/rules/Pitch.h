@@ -1,26 +1,9 @@
 #pragma once
 
+#include "figures/World.h"
 #include "match/rules/MatchTypes.h"
 
-// Pitch units are the pixels of the stadium image, from its lower left corner. Everything on the field
-// layer is in world units, `pixelScale` times as many.
-
 namespace kickvolt {
-
-constexpr float toWorld(float pitchUnits) {
-    return pitchUnits * pixelScale;
-}
-constexpr Vec2 toWorld(float x, float y) {
-    return {toWorld(x), toWorld(y)};
-}
-constexpr Rect toWorld(float x, float y, float width, float height) {
-    return {toWorld(x), toWorld(y), toWorld(width), toWorld(height)};
-}
-
-/// The whole stadium image, in pitch units.
-inline constexpr Size PitchSize{1620, 945};
-/// The same in world units: what the camera may show.
-inline constexpr Rect World = toWorld(0, 0, PitchSize.width, PitchSize.height);
 
 /// The painted lines, in world units.
 inline constexpr float LeftGoalLineX = toWorld(106);
@@ -72,11 +55,6 @@ constexpr Vec2 spotAt(End end, Vec2 spot) {
 /// Where the ball lies at a kicker's feet, `behind` units up the pitch.
 constexpr Vec2 besideFeet(Vec2 feet, Facing side, float behind) {
     return {feet.x + signOf(side) * FootReach, feet.y + behind};
-}
-
-/// The z order of something that stands at a world height: what is lower on the screen draws in front.
-constexpr int depthAt(float y) {
-    return static_cast<int>(World.height - y);
 }
 
 } // namespace kickvolt
