@@ -96,8 +96,12 @@ Action jumpTo(float seconds, Vec2 position, float height, int hops) {
 }
 
 Action scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, Vec2{scale, scale});
+}
+
+Action scaleTo(float seconds, Vec2 scale) {
     return timed(seconds, [=](Node& node) {
-        return [=, &node, from = node.scale()](float progress) { node.setScale(mix(from, {scale, scale}, progress)); };
+        return [=, &node, from = node.scale()](float progress) { node.setScale(mix(from, scale, progress)); };
     });
 }
 

@@ -41,6 +41,7 @@ Action jumpBy(float seconds, Vec2 offset, float height, int hops = 1);
 Action jumpTo(float seconds, Vec2 position, float height, int hops = 1);
 
 Action scaleTo(float seconds, float scale);
+Action scaleTo(float seconds, Vec2 scale);
 Action rotateBy(float seconds, float clockwiseDegrees);
 
 /// Fades start from the current opacity.

@@ -75,7 +75,7 @@ void GameScene::releaseAim() {
     if (!kicks) return;
 
     Player& player = kicker();
-    const Facing side = aim.shotDirection > 90 && aim.shotDirection <= 270 ? FacingLeft : FacingRight;
+    const Facing side = facingFor(aim.shotDirection);
     player.setRecieve(side);
     placeBallBeside(player, side);
     startKick(player, aim.shotDirection, aim.shotPower);

@@ -26,7 +26,7 @@ void GameScene::AniTick() {
     TextureLoading::get_instance().GameSceneTexLoad();
     if (matchState != MatchPaused) {
         animateFigures();
-        weather.step(simSpeed, ball.shadow->position());
+        weather.step(simSpeed, ballGround());
     }
     if (matchState != MatchHold) {
         for (Figures* figures : {&home().players, &away().players, &intruders.dogs}) {
@@ -52,7 +52,7 @@ void GameScene::animateFigures() {
 }
 
 void GameScene::watchWinners() {
-    placeBall(ball.shadow->position());
+    placeBall(ballGround());
     if (home().score == away().score) return;
     const Side& winner = home().score > away().score ? home() : away();
     followWithCamera(winner.players.front().body);

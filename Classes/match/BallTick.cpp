@@ -80,10 +80,10 @@ void moveBall(GameScene& match) {
 /// A low ball goes under the crossbars, a high one over them.
 void sortBallAndGoals(GameScene& match) {
     struct GoalPieces {
-        int frame;
-        int farPost;
+        GoalPiece frame;
+        GoalPiece farPost;
     };
-    constexpr GoalPieces Goals[] = {{0, 1}, {3, 7}};
+    constexpr GoalPieces Goals[] = {{RightCrossbar, RightFarPost}, {LeftCrossbar, LeftFarPost}};
 
     const int ballZ = depthAt(match.ballGround().y);
     const int frameZ = match.ballPlace().lift() <= CrossbarHeight ? ballZ + 1 : ballZ - 1;

@@ -25,7 +25,7 @@ GameScene::GameScene()
     createWeather();
     createUI();
     createPlayer();
-    setRFPoint(ball.shadow->position());
+    setRFPoint(ballGround());
     startMusic();
     openMatch();
 }

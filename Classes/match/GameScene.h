@@ -7,6 +7,8 @@
 #include "match/rules/Flight.h"
 #include "match/rules/Steering.h"
 #include "match/rules/Tactics.h"
+#include "match/rules/Pitch.h"
+#include "widgets/Layout.h"
 #include "widgets/ScreenScene.h"
 
 namespace kickvolt {
@@ -49,6 +51,7 @@ public:
     void createWeather();
     /// Does nothing for the kinds that have no overlay.
     void moveWeather(const Node& target);
+    /// Steps `zoneLevel` round: down for 1, otherwise up.
     void ChangeBG(int direction);
 
     // Squads.cpp
@@ -95,14 +98,14 @@ public:
     // BreakScreen.cpp
     void LoadingAni();
     void closeBreakScreen();
-    void ShowUnityAd();
-    void CanShowAd();
+    static void ShowUnityAd();
+    static void CanShowAd();
 
     // Result.cpp
     void GameEnd();
     void doEnd();
-    void LeagueWin();
-    void LeagueLose();
+    static void LeagueWin();
+    static void LeagueLose();
     void LeagueEndEffect();
     void LeagueWinUI();
 
@@ -227,6 +230,7 @@ public:
     float launchElevation = NeutralElevation;
     bool possessionGained = false; ///< From a catch or a trap until the next launch.
     bool ballInPlay = true;        ///< Contacts, rebounds and outs are tested.
+    int zoneLevel = UsualZoneLevel;
     Vec2 outPoint;
     BallFlight flight;
     MatchClock clock;
@@ -283,6 +287,8 @@ private:
     void endTuto();
     void tapIntro(Vec2 location);
 
+    void showPausePopup();
+    void leaveWithMenuMusic(Screen next);
     void strikeResultPoses(PlayerTeam winner);
 };
 

@@ -3,6 +3,8 @@
 #include "match/Depths.h"
 #include "match/GameScene.h"
 
+#include <algorithm>
+
 namespace kickvolt {
 namespace {
 
@@ -10,6 +12,8 @@ namespace {
 constexpr Vec2 ClockOffset{376, 8};
 constexpr Vec2 LeftNameOffset{160, 50};
 constexpr Vec2 RightNameOffset{592, 50};
+/// In the bar's pixels.
+constexpr float NamePlateWidth = 136;
 
 Shared<Sprite> addUnlit(Node& layer, std::string_view image, Vec2 at, Vec2 anchor, int z) {
     const auto sprite = layer.add(makeSprite(image), {.at = at, .anchor = anchor, .scale = UiScale, .z = z});
@@ -24,8 +28,7 @@ void GameScene::createUI() {
     createMiniMap();
     createHints();
 
-    hud.pauseButton = makeButton({"ui/b_pause.png", "ui/b_pause_push.png"}, [this] { createPause(); });
-    hud.pauseButton->place({.at = {1194, visibleSize.height - 86}, .anchor = Anchor::BottomLeft, .scale = UiScale});
+    hud.pauseButton = plainButton("ui/b_pause", onCanvas({1194, visibleSize.height - 86}), [this] { createPause(); });
     uiLayer->add(makeMenu({hud.pauseButton}), UiDepth::Banners);
 
     if (isTwoPlayer()) createTouchAreas();
@@ -34,11 +37,15 @@ void GameScene::createUI() {
 void GameScene::createScoreBar() {
     const Vec2 corner{264, visibleSize.height - 104};
     hud.scoreBar =
-        uiLayer->add(makeSprite("test/scorebar.png"), {.at = corner, .anchor = Anchor::BottomLeft, .scale = UiScale});
+        uiLayer->add(makeSprite("test/scorebar.png"), onCanvas(corner));
     const Placement onBar{.at = corner + ClockOffset, .anchor = Anchor::Bottom, .scale = UiScale, .z = UiDepth::Banners};
     hud.clockLabel = uiLayer->add(makeText("00:00", 15), onBar);
     hud.scoreLabel = hud.scoreBar->add(makeText("", 17), {.at = {188, 25}, .anchor = Anchor::Bottom});
-    for (Side& side : sides) side.nameLabel = uiLayer->add(makeText(side.sheet.name, 17, Black), onBar);
+    for (Side& side : sides) {
+        side.nameLabel = uiLayer->add(makeText(side.sheet.name, 17, Black), onBar);
+        // Another player's name can be of any length.
+        side.nameLabel->setScale(UiScale * std::min(1.0f, NamePlateWidth / side.nameLabel->size().width));
+    }
     showScore();
 }
 
@@ -72,7 +79,7 @@ void GameScene::setminiMap() {
     for (const Side& side : sides) {
         for (const Player& player : side.players) mark(*side.miniMarkers[player.index], player.position());
     }
-    mark(*hud.miniBall, ball.shadow->position());
+    mark(*hud.miniBall, ballGround());
     mark(*hud.miniReferee, referee->position());
 
     auto marker = hud.intruderMiniMarkers.begin();

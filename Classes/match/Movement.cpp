@@ -20,7 +20,7 @@ void face(Player& figure, Facing way) {
 
 void runOutfield(GameScene& match, Player& player, const BallSighting& ball) {
     const Vec2 base = match.baseSpot(player);
-    match.step(player, outfieldAim(player.position(), base, ball), Gait::Runner);
+    match.step(player, outfieldAim(player.position(), base, ball, match.zoneLevel), Gait::Runner);
     if (distance(player.position(), base) < AtBaseSpot) player.setState(AniIdle);
 }
 

@@ -121,8 +121,8 @@ enum class TutorialStep { ShowingTeam, AwaitingTap, Tapped, ShowingDrag, Done };
 
 struct Tutorial {
     TutorialStep step = TutorialStep::ShowingTeam;
-    Weak<Node> overlay;
-    Weak<Node> teamLine;
+    Shared<Node> overlay;
+    Shared<Label> teamLine;
     Shared<Sprite> tapToContinue;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "foundation/GameData.h"
 #include "match/GameScene.h"
+#include "match/rules/Wander.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ Player& addIntruder(Figures& kind, PlayerType type) {
 
 void GameScene::createPlayer() {
     for (const PlayerTeam team : BothSides) createSquad(team);
-    referee.emplace(RF, playersPerSide, TeamNeutral).addTo(*fieldLayer, ball.shadow->position() + toWorld(0, 50));
+    referee.emplace(RF, playersPerSide, TeamNeutral).addTo(*fieldLayer, ballGround() + toWorld(0, 50));
     createIntruders();
     placeFirstKicker();
     scatterWastebaskets();
@@ -50,7 +51,7 @@ void GameScene::createSquad(PlayerTeam team) {
     for (int index = 0; index < playersPerSide; ++index) {
         Player& player = side.players.emplace_back(roleOf(sheet.formation, index), index, team, sheet.kit.stripedShirt,
                                                    sheet.kit.stripedPants);
-        player.addTo(*fieldLayer, spotAt(end, g_FormationData[sheet.formation][index]));
+        player.addTo(*fieldLayer, baseSpot(player));
         player.setFlip(facingFrom(end) == FacingRight);
         player.ballKind = ball.kind;
     }
@@ -71,7 +72,7 @@ void GameScene::createIntruders() {
     for (int made = 0; made < intruders.counts.dogs; ++made) {
         Player& dog = addIntruder(intruders.dogs, Dog);
         dog.addTo(*fieldLayer, toWorld(randomInt(250, 750), 860));
-        dog.moveSpeed *= randomReal(0.8f, 1.2f);
+        dog.moveSpeed *= drawPace();
         const int quarry = randomInt(0, 2 * KeeperIndex - 1);
         intruders.dogTarget = &sides[quarry / KeeperIndex].players[quarry % KeeperIndex];
     }
@@ -79,11 +80,10 @@ void GameScene::createIntruders() {
 
 void GameScene::placeFirstKicker() {
     if (isTwoPlayer() && randomInt(1, 2) == 2) turnOwner = TeamAway;
-    lastTouchEnd = endOf(turnOwner, half);
-    kickerIndex = sides[turnOwner].kickoffIndex;
+    makeKicker(sides[turnOwner].players[sides[turnOwner].kickoffIndex]);
 
-    const Vec2 behindBall{-signOf(facingFrom(lastTouchEnd)) * FootReach, -toWorld(ball.sprite->size().height) / 2};
-    kicker().moveTo(ball.shadow->position() + behindBall);
+    const Vec2 behindBall{-signOf(facingFrom(lastTouchEnd)) * FootReach, -ballPlace().radius};
+    kicker().moveTo(ballGround() + behindBall);
     launchElevation = kicker().launchElevation;
 }
 

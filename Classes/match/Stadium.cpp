@@ -17,7 +17,7 @@ WeatherKind drawWeather(bool atNight) {
 }
 
 Shared<Sprite> addGoalLine(Node& field, End end) {
-    const auto frames = framesOf("ui/goalline%d.png", 4);
+    const auto frames = numberedImages("ui/goalline%d.png", 4);
     const auto line = field.add(makeSprite(frames.front()), {.at = spotAt(end, {59, 407}),
                                                              .anchor = end == End::Left ? Anchor::BottomLeft : Anchor::BottomRight,
                                                              .scale = pixelScale});
@@ -47,12 +47,12 @@ void GameScene::createBall() {
     ball.sprite = fieldLayer->add(makeSprite(), {.at = centre, .scale = pixelScale, .z = depthAt(centre.y) + 2});
     ball.shadow = fieldLayer->add(makeSprite(), {.scale = pixelScale, .z = FlatDepth});
     dressBall();
-    ball.shadow->setPosition(centre - Vec2{0, toWorld(ball.sprite->size().height) / 2});
+    ball.shadow->setPosition(centre - Vec2{0, ballPlace().radius});
 
     cameraTarget = fieldLayer->add(std::make_shared<Node>(), {.at = centre});
     fieldLayer->follow(cameraTarget, World);
     // The first picture is drawn before any action has run.
-    fieldLayer->setPosition(visibleSize.centre() - centre);
+    fieldLayer->centreOn(centre, World);
 }
 
 void GameScene::dressBall() {
@@ -61,11 +61,11 @@ void GameScene::dressBall() {
 }
 
 void GameScene::createWeather() {
-    weather.create(*fieldLayer, *weatherLayer, ball.shadow->position());
+    weather.create(*fieldLayer, *weatherLayer, ballGround());
 }
 
 void GameScene::moveWeather(const Node& target) {
-    weather.moveTo(target.position(), ball.shadow->position(), restartKind == OutLeftGoal || restartKind == OutRightGoal);
+    weather.moveTo(target.position(), ballGround(), restartKind == OutLeftGoal || restartKind == OutRightGoal);
 }
 
 void GameScene::ChangeBG(int direction) {

@@ -72,7 +72,7 @@ void GameScene::skipCelebration() {
     for (const Weak<Node>& banner : overlays.goalBanners) removeIfAlive(banner);
     resetPosition();
     // Stopping the actions ended the referee's chain of targets too.
-    setRFPoint(ball.shadow->position());
+    setRFPoint(ballGround());
 }
 
 } // namespace kickvolt

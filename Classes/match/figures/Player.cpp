@@ -4,7 +4,7 @@
 
 #include "figures/Roster.h"
 #include "foundation/GameData.h"
-#include "widgets/Text.h"
+#include "widgets/Layout.h"
 
 #include <algorithm>
 
@@ -81,7 +81,7 @@ void Player::createPlayer() {
     trophy = addPart(*body, format("test/trophy%d.png", keys::selectLeague.get() + 1), 1);
     trophy->setOpacity(Transparent);
     const Size frame = body->size();
-    roleLabel = body->add(makeNumber(roleText(type)), {.at = {frame.width / 2, frame.height + 5}, .scale = 0.5f});
+    roleLabel = body->add(makeAmount(roleText(type)), {.at = {frame.width / 2, frame.height + 5}, .scale = 0.5f});
     setState(AniIdle);
 }
 
@@ -118,7 +118,7 @@ void Player::dress() {
 }
 
 void Player::createStunEffect() {
-    const auto frames = framesOf(type == Dog ? "hooligan/fx_dogstun%d.png" : "char/fx_stun%d.png", 4);
+    const auto frames = numberedImages(type == Dog ? "hooligan/fx_dogstun%d.png" : "char/fx_stun%d.png", 4);
     stunEffect =
         body->add(makeSprite(frames.front()), {.at = {body->size().width / 2, 0}, .anchor = Anchor::Bottom, .z = 1});
     stunEffect->run(act::forever(act::animate(frames, 0.05f)));

@@ -2,7 +2,7 @@
 
 #include "figures/Player.h"
 #include "foundation/GameData.h"
-#include "widgets/Text.h"
+#include "widgets/Layout.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,8 +10,7 @@
 namespace kickvolt {
 
 Shared<Label> makeStaminaLabel(std::string_view text) {
-    auto label = makeNumber(text);
-    label->setTint({255, 234, 127});
+    auto label = makeAmount(text, PaleGold);
     label->run(act::sequence({act::delay(1), act::fadeOut(0.5f), act::removeSelf()}));
     return label;
 }

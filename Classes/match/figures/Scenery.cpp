@@ -3,7 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "figures/World.h"
-#include "widgets/Text.h"
+#include "widgets/Layout.h"
 
 namespace kickvolt {
 namespace {
@@ -66,7 +66,7 @@ GoalPosts addStadium(Node& field, int stadium) {
 
 void addChampionsWelcome(Node& layer, std::string_view leagueName) {
     const float top = canvasSize().height;
-    layer.add(makeSprite("ui/placard.png"), {.at = {0, top - 240}, .anchor = Anchor::BottomLeft, .scale = UiScale});
+    layer.add(makeSprite("ui/placard.png"), onCanvas({0, top - 240}));
     layer.add(makeText(leagueName, 19, Black), {.at = {640, top - 100}, .anchor = Anchor::Bottom, .scale = UiScale, .z = 1});
     for (int number = 0; number < ConfettiPieces; ++number) addConfetti(layer, number);
 }

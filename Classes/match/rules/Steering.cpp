@@ -10,13 +10,14 @@ namespace {
 constexpr float DegreesPerRadian = 57.29578f;
 constexpr float SteeredAboveFeet = 20;
 
-/// How far a player strays from his base spot for the ball, on either axis.
-constexpr float ChaseRange = toWorld(600);
+/// How far a player strays from his base spot for the ball, on either axis, for each zone level.
+constexpr float ChaseRange = toWorld(200);
 /// This near to the landing point he watches the ball itself.
 constexpr float UnderTheBall = 50;
 
-Rect chaseZone(Vec2 baseSpot) {
-    return {baseSpot.x - ChaseRange, baseSpot.y - ChaseRange, 2 * ChaseRange, 2 * ChaseRange};
+Rect chaseZone(Vec2 baseSpot, int zoneLevel) {
+    const float range = ChaseRange * zoneLevel;
+    return {baseSpot.x - range, baseSpot.y - range, 2 * range, 2 * range};
 }
 
 /// The point that lies in the box as `point` lies on the whole pitch.
@@ -63,8 +64,8 @@ Vec2 stepToward(Vec2 feet, Vec2 aim, Gait gait, float moveSpeed, float simSpeed)
     return feet + velocity * simSpeed;
 }
 
-Vec2 outfieldAim(Vec2 feet, Vec2 baseSpot, const BallSighting& ball) {
-    if (!chaseZone(baseSpot).intersects(ball.ballRect)) return baseSpot;
+Vec2 outfieldAim(Vec2 feet, Vec2 baseSpot, const BallSighting& ball, int zoneLevel) {
+    if (!chaseZone(baseSpot, zoneLevel).intersects(ball.ballRect)) return baseSpot;
 
     const Vec2 chased = distance(feet, ball.landingPoint) <= UnderTheBall ? ball.ground : ball.landingPoint;
     return chased + Vec2{0, ball.imageHeight};

@@ -36,8 +36,11 @@ struct BallSighting {
     float imageHeight = 0; ///< Unscaled.
 };
 
+/// From 1 to 5: how far outfield players stray for the ball.
+inline constexpr int UsualZoneLevel = 3;
+
 /// An outfield player goes for a ball in the square around his base spot, and otherwise back to the spot.
-Vec2 outfieldAim(Vec2 feet, Vec2 baseSpot, const BallSighting& ball);
+Vec2 outfieldAim(Vec2 feet, Vec2 baseSpot, const BallSighting& ball, int zoneLevel = UsualZoneLevel);
 
 /// Where the keeper of an end runs; nowhere while the ball is behind his goal line.
 std::optional<Vec2> keeperAim(End end, const BallSighting& ball);
