@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "engine/Director.h"
+#include "figures/TextureLoading.h"
 #include "foundation/DataManager.h"
 
 namespace kickvolt {
@@ -35,6 +36,7 @@ void AppDelegate::enterBackground() {
 
 void AppDelegate::enterForeground() {
     director().startAnimation();
+    TextureLoading::get_instance().GameSceneTexLoad();
 }
 
 } // namespace kickvolt

@@ -7,6 +7,7 @@
 #include "frontend/SelectScene.h"
 #include "frontend/TitleScene.h"
 #include "frontend/VSScene.h"
+#include "match/GameScene.h"
 
 #include <array>
 #include <typeindex>
@@ -42,7 +43,7 @@ const std::array Rows{
     row<VSScene>(Screen::VS, "VSScene"),
 
     // The match.
-    row<Unwritten<Screen::Game>>(Screen::Game, "GameScene"),
+    row<GameScene>(Screen::Game, "GameScene"),
 
     // The campaign's hub.
     row<Unwritten<Screen::Manager>>(Screen::Manager, "ManagerScene"),

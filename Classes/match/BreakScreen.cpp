@@ -9,7 +9,8 @@
 namespace kickvolt {
 namespace {
 
-constexpr Translated breakMessage{"광고후 후반전이 시작됩니다", "後半戦はCMの後で!", "We'll right back after the short break."};
+constexpr Translated breakMessage{"광고후 후반전이 시작됩니다", "後半戦はCMの後で!",
+                                  "We'll right back after the short break."};
 
 Shared<Layer> makeBreakScreen() {
     auto screen = makeLayer();

@@ -94,13 +94,14 @@ void GameScene::HitEffect(Vec2 point, int depth) {
 
     const auto afterglow = fieldLayer->add(makeSprite("eff/fx_hit2.png"), spot);
     afterglow->setVisible(false);
-    afterglow->run(act::sequence(
-        {act::delay(0.1f), act::show(), act::together({act::scaleTo(0.1f, 5), act::fadeOut(0.1f)}), act::removeSelf()}));
+    afterglow->run(act::sequence({act::delay(0.1f), act::show(),
+                                  act::together({act::scaleTo(0.1f, 5), act::fadeOut(0.1f)}), act::removeSelf()}));
 }
 
 void GameScene::HitEffect2(const Player& figure) {
     const Vec2 at = figure.position() + Vec2{0, figure.body->size().height};
-    fieldLayer->add(makeStaminaLabel(format("-%d", figure.hitDamage)), {.at = at, .scale = 2, .z = FieldDepth::Numbers});
+    fieldLayer->add(makeStaminaLabel(format("-%d", figure.hitDamage)),
+                    {.at = at, .scale = 2, .z = FieldDepth::Numbers});
 }
 
 void GameScene::DeleteUI(Node& node) {

@@ -5,9 +5,9 @@
 #include "match/Weather.h"
 #include "match/rules/Clock.h"
 #include "match/rules/Flight.h"
+#include "match/rules/Pitch.h"
 #include "match/rules/Steering.h"
 #include "match/rules/Tactics.h"
-#include "match/rules/Pitch.h"
 #include "widgets/Layout.h"
 #include "widgets/ScreenScene.h"
 

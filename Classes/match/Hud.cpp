@@ -36,9 +36,9 @@ void GameScene::createUI() {
 
 void GameScene::createScoreBar() {
     const Vec2 corner{264, visibleSize.height - 104};
-    hud.scoreBar =
-        uiLayer->add(makeSprite("test/scorebar.png"), onCanvas(corner));
-    const Placement onBar{.at = corner + ClockOffset, .anchor = Anchor::Bottom, .scale = UiScale, .z = UiDepth::Banners};
+    hud.scoreBar = uiLayer->add(makeSprite("test/scorebar.png"), onCanvas(corner));
+    const Placement onBar{
+        .at = corner + ClockOffset, .anchor = Anchor::Bottom, .scale = UiScale, .z = UiDepth::Banners};
     hud.clockLabel = uiLayer->add(makeText("00:00", 15), onBar);
     hud.scoreLabel = hud.scoreBar->add(makeText("", 17), {.at = {188, 25}, .anchor = Anchor::Bottom});
     for (Side& side : sides) {

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Translated AbandonWarning{"기권시 패배 처리 됩니다.", "棄権すれば敗北になります。",
                                     "If you abandon, you will lost the game."};
-constexpr Translated AbandonQuestion{"정말 기권하시겠습니까?", "ほんとに、棄権しますか?", "Are you sure you want to abandon?"};
+constexpr Translated AbandonQuestion{"정말 기권하시겠습니까?", "ほんとに、棄権しますか?",
+                                     "Are you sure you want to abandon?"};
 
 } // namespace
 

@@ -18,9 +18,10 @@ WeatherKind drawWeather(bool atNight) {
 
 Shared<Sprite> addGoalLine(Node& field, End end) {
     const auto frames = numberedImages("ui/goalline%d.png", 4);
-    const auto line = field.add(makeSprite(frames.front()), {.at = spotAt(end, {59, 407}),
-                                                             .anchor = end == End::Left ? Anchor::BottomLeft : Anchor::BottomRight,
-                                                             .scale = pixelScale});
+    const auto line =
+        field.add(makeSprite(frames.front()), {.at = spotAt(end, {59, 407}),
+                                               .anchor = end == End::Left ? Anchor::BottomLeft : Anchor::BottomRight,
+                                               .scale = pixelScale});
     line->setFlippedX(end == End::Right);
     line->run(act::forever(act::animate(frames, 0.1f)));
     return line;

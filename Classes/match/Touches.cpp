@@ -27,7 +27,8 @@ Claim GameScene::onTouchBegan(const Touch& touch) {
 }
 
 void GameScene::onTouchMoved(const Touch& touch) {
-    if (aim.touchTracked && isAimingState(matchState)) dragAim(touch.location - fieldLayer->position() - aim.touchStart);
+    if (aim.touchTracked && isAimingState(matchState))
+        dragAim(touch.location - fieldLayer->position() - aim.touchStart);
 }
 
 void GameScene::onTouchEnded(const Touch& /*touch*/) {

@@ -7,7 +7,8 @@ namespace kickvolt {
 namespace {
 
 constexpr Translated TeamLine{"파란색이 당신의 팀입니다.", "青色があなたのチームです。", "Your team color is blue."};
-constexpr Translated DragLine{"당긴후 손을 떼면 화살표 방향으로 날아갑니다.", "引っ張った後、手を離せば矢印方向に飛びます。",
+constexpr Translated DragLine{"당긴후 손을 떼면 화살표 방향으로 날아갑니다.",
+                              "引っ張った後、手を離せば矢印方向に飛びます。",
                               "Pull back in the direction you want to shoot a ball and let go."};
 constexpr Translated PowerLine{"화살표가 커질수록 멀리 날아갑니다.", "矢印が大きくなるほど遠くに飛びます。",
                                "The longer the arrow, the farther the ball flies."};

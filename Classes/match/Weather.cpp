@@ -165,7 +165,8 @@ void Weather::scroll(Vec2 fieldMove, Vec2 target, Vec2 ball, bool afterGoal) {
 
 void Weather::placeOverlay(Vec2 centre) {
     const Vec2 half = halfExtent(*overlay);
-    overlay->setPosition({within(centre.x, half.x, World.width - half.x), within(centre.y, half.y, World.height - half.y)});
+    overlay->setPosition(
+        {within(centre.x, half.x, World.width - half.x), within(centre.y, half.y, World.height - half.y)});
 }
 
 void Weather::coverView() {
@@ -173,7 +174,8 @@ void Weather::coverView() {
     const Vec2 view = halfView - overlay->parent()->position();
     const Vec2 slack = halfExtent(*overlay) - halfView;
     const Vec2 at = overlay->position();
-    overlay->setPosition({within(at.x, view.x - slack.x, view.x + slack.x), within(at.y, view.y - slack.y, view.y + slack.y)});
+    overlay->setPosition(
+        {within(at.x, view.x - slack.x, view.x + slack.x), within(at.y, view.y - slack.y, view.y + slack.y)});
 }
 
 } // namespace kickvolt

@@ -127,9 +127,10 @@ void Player::createStunEffect() {
 void Player::say(std::string_view text, float fontSize) {
     if (bubble) bubble->remove();
     const Size frame = body->size();
-    bubble = body->add(makeSprite("ui/minitext_bubble.png"), {.at = {frame.width / 2, frame.height + 20}, .scale = 0.5f});
-    bubbleText =
-        bubble->add(makeText(text, fontSize, Black), {.at = bubble->size().centre() - Vec2{0, 3}, .anchor = Anchor::Bottom});
+    bubble =
+        body->add(makeSprite("ui/minitext_bubble.png"), {.at = {frame.width / 2, frame.height + 20}, .scale = 0.5f});
+    bubbleText = bubble->add(makeText(text, fontSize, Black),
+                             {.at = bubble->size().centre() - Vec2{0, 3}, .anchor = Anchor::Bottom});
 }
 
 void Player::showBubble(bool shown) {

@@ -72,7 +72,8 @@ void Player::setHitFrame(float attackerPower, int attackerTier) {
 
     const int tierGap = attackerTier - tier;
     const int keeperBlow = hitPower / 5 + tierGap;
-    hitDamage = type == GK ? static_cast<int>(keeperBlow * g_BallData[ballKind].keeperHitFactor) : hitPower / 30 + tierGap;
+    hitDamage =
+        type == GK ? static_cast<int>(keeperBlow * g_BallData[ballKind].keeperHitFactor) : hitPower / 30 + tierGap;
     hitDamage = std::max(hitDamage, 1);
 }
 

@@ -36,7 +36,8 @@ BaseStats baseStatsOf(PlayerTeam team) {
 }
 
 Color homeSkinOf(int index) {
-    return skinTint(keys::SelectType.get() == SelectPVP ? DataManager::getPVPSkinB(index) : DataManager::getSkinB(index));
+    return skinTint(keys::SelectType.get() == SelectPVP ? DataManager::getPVPSkinB(index)
+                                                        : DataManager::getSkinB(index));
 }
 
 Hair hairOf(PlayerTeam team, int index) {

@@ -21,8 +21,9 @@ struct PiecePlan {
 
 /// Pieces of equal depth draw in this order.
 constexpr PiecePlan GoalPlan[] = {
-    {RightCrossbar, Crossbar, {1512, 448}}, {RightFarPost, FarPost, {1512, 537}}, {RightNearPost, NearPost, {1512, 404}},
-    {RightGoalFloor, Floor, {1512, 404}},   {LeftCrossbar, Crossbar, {108, 448}}, {LeftNearPost, NearPost, {108, 404}},
+    {RightCrossbar, Crossbar, {1512, 448}}, {RightFarPost, FarPost, {1512, 537}},
+    {RightNearPost, NearPost, {1512, 404}}, {RightGoalFloor, Floor, {1512, 404}},
+    {LeftCrossbar, Crossbar, {108, 448}},   {LeftNearPost, NearPost, {108, 404}},
     {LeftFarPost, FarPost, {108, 537}},     {LeftGoalFloor, Floor, {108, 404}},
 };
 
@@ -67,7 +68,8 @@ GoalPosts addStadium(Node& field, int stadium) {
 void addChampionsWelcome(Node& layer, std::string_view leagueName) {
     const float top = canvasSize().height;
     layer.add(makeSprite("ui/placard.png"), onCanvas({0, top - 240}));
-    layer.add(makeText(leagueName, 19, Black), {.at = {640, top - 100}, .anchor = Anchor::Bottom, .scale = UiScale, .z = 1});
+    layer.add(makeText(leagueName, 19, Black),
+              {.at = {640, top - 100}, .anchor = Anchor::Bottom, .scale = UiScale, .z = 1});
     for (int number = 0; number < ConfettiPieces; ++number) addConfetti(layer, number);
 }
 

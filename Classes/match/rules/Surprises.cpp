@@ -34,7 +34,8 @@ std::vector<Lot> lotsOf(std::optional<int> league) {
     constexpr auto dogs = &IntruderCounts::dogs;
     constexpr auto baskets = &IntruderCounts::wastebaskets;
     if (!league) {
-        return {{drunkards, 10, 1, 1}, {baskets, 10, 1, 1}, {cyclists, 10, 1, 1}, {dogs, 10, 1, 1}, {baskets, 10, 1, 1, 4}};
+        return {
+            {drunkards, 10, 1, 1}, {baskets, 10, 1, 1}, {cyclists, 10, 1, 1}, {dogs, 10, 1, 1}, {baskets, 10, 1, 1, 4}};
     }
     switch (*league) {
     case 0: return {{drunkards, 100, 1, 50}};
