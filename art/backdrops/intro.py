@@ -1,23 +1,35 @@
-"""The intro's landscape: a still sky and ground, and three strips that scroll past on one baseline."""
+"""The intro's landscape: a still sky and ground, and three strips that scroll past."""
 
 import numpy as np
 
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, BOTTOM_LEFT, CENTRE, blank, gradient, paste, rect, scale, stencil
+from ..kit.canvas import (
+    BOTTOM,
+    BOTTOM_LEFT,
+    CENTRE,
+    blank,
+    gradient,
+    paste,
+    rect,
+    scale,
+    silhouette,
+    stencil,
+)
 from ..kit.panels import DOT
-from ..scenery import buildings, fences, furniture, land, plants, sky
+from ..scenery import buildings, fences, furniture, plants, sky
 from ..scenery import materials as m
-from .common import DAY, FAR_GREEN, HAZE, HEIGHT, SIZE, WIDTH, add_clouds, heavens
+from .common import DAY, FAR_GREEN, HAZE, HEIGHT, SIZE, WIDTH, add_clouds, heavens, lawn
 
 BASELINE = 171
+LAWN_DEPTH = 20
 
 
 def background():
     """The ground has level bands only, since it stands still while the strips move."""
     picture = heavens(SIZE, BASELINE, DAY)
     paste(picture, sky.sun(22), (272, 56), CENTRE)
-    greens = [p.GRASS, p.mix(p.GRASS, p.GREEN, 0.5), p.GREEN, p.mix(p.GREEN, p.FOREST, 0.5), p.FOREST]
-    gradient(picture, (0, BASELINE, WIDTH, HEIGHT - BASELINE), greens, 0)
+    greens = [p.mix(p.GRASS, p.FOREST, band / 6) for band in range(6)]
+    gradient(picture, (0, BASELINE, WIDTH, HEIGHT - BASELINE), greens, 0.35)
     rect(picture, (0, BASELINE + 4, WIDTH, 2), p.CREAM)
     return picture
 
@@ -28,12 +40,12 @@ def clouds():
     return strip
 
 
-def town():
-    height = 96
-    strip = blank(WIDTH, height)
-    paste(strip, sky.skyline(WIDTH, 78, HAZE, p.ICE), (0, height - 14), BOTTOM_LEFT)
-    paste(strip, sky.hills(WIDTH, 44, FAR_GREEN, 2), (0, height), BOTTOM_LEFT)
-    street = [
+def _street():
+    strip = blank(WIDTH, 84)
+    foot = strip.height
+    paste(strip, sky.skyline(WIDTH, 78, HAZE, p.ICE), (0, foot - 5), BOTTOM_LEFT)
+    paste(strip, sky.hills(WIDTH, 36, FAR_GREEN, 2), (0, foot), BOTTOM_LEFT)
+    props = [
         (plants.tree(1, plants.DEEP), 72),
         (plants.tree(2, plants.DEEP, 38), 180),
         (plants.tree(4), 300),
@@ -43,15 +55,22 @@ def town():
         (plants.tree(3, width=34), 274),
         (furniture.street_lamp(), 190),
     ]
-    for prop, x in street:
+    for prop, x in props:
         for copy in (x - WIDTH, x, x + WIDTH):
-            paste(strip, prop, (copy, height - 9), BOTTOM)
-    paste(strip, land.meadow((WIDTH, 10), m.LEAF), (0, height - 10))
+            paste(strip, prop, (copy, foot), BOTTOM)
     # The fence repeats every six pixels, which the strip's width does not; a bush hides the join.
-    paste(strip, fences.picket_fence(WIDTH), (0, height - 6), BOTTOM_LEFT)
+    paste(strip, fences.picket_fence(WIDTH), (0, foot + 1), BOTTOM_LEFT)
     for x in (0, 88, 206, WIDTH):
-        paste(strip, plants.bush(x % WIDTH, bloom=p.PINK), (x, height - 4), BOTTOM)
+        paste(strip, plants.bush(x % WIDTH, bloom=p.PINK), (x, foot + 1), BOTTOM)
     return strip
+
+
+def town():
+    """Hazy, and set back behind a lawn, so that the logo and the runners stand out against it."""
+    street = _street()
+    paste(street, silhouette(street, p.with_alpha(p.ICE, 70)))
+    strip = paste(blank(WIDTH, street.height + LAWN_DEPTH), street)
+    return paste(strip, lawn(WIDTH, LAWN_DEPTH), (0, street.height))
 
 
 def verge():

@@ -1,4 +1,4 @@
-"""The backdrops of the dialogues and the ending. Two speakers stand at x 110 and 210, on row 178."""
+"""The backdrops of the dialogues and the ending."""
 
 from ..kit import palette as p
 from ..kit.canvas import BOTTOM_LEFT, CENTRE, blank, flip, paste, rect, scale, stencil, tint
@@ -9,12 +9,26 @@ from ..scenery import materials as m
 from ..scenery.materials import prop
 from ..scenery.night import nightfall
 from ..scenery.stage import Stage, cast_shadow
-from .common import DAY, FAR_GREEN, HAZE, HEIGHT, NIGHTTIME, SIZE, SUNSET, WIDTH
-from .common import add_clouds, heavens, lawn
+from .common import (
+    DAY,
+    FAR_GREEN,
+    HAZE,
+    HEIGHT,
+    NIGHTTIME,
+    SIZE,
+    SUNSET,
+    WIDTH,
+    add_clouds,
+    heavens,
+    lawn,
+)
 
 HORIZON = 150
+#: Where the game stands the two speakers: their columns, and the row of their soles.
 SPEAKERS = (110, 210)
 SOLES = 178
+FIREWORKS = [(30, 50, 22), (84, 36, 15), (136, 54, 20), (190, 34, 17), (240, 52, 14), (292, 44, 24)]
+CONFETTO = [(0, 0), (1, 0), (1, 1)]
 EVENING_LIGHT = (255, 206, 200)
 
 
@@ -76,8 +90,7 @@ def season_over():
 def triumph():
     """The national stadium on the night of the last final."""
     picture = heavens(SIZE, HORIZON, NIGHTTIME)
-    bursts = [(30, 50, 22), (84, 36, 15), (136, 54, 20), (190, 34, 17), (240, 52, 14), (292, 44, 24)]
-    for (x, y, radius), paint in zip(bursts, m.PAINTS):
+    for (x, y, radius), paint in zip(FIREWORKS, m.PAINTS):
         paste(picture, sky.firework(radius, paint), (x, y), CENTRE)
     stage = Stage(paste(blank(*SIZE), lawn(WIDTH, HEIGHT - HORIZON), (0, HORIZON)))
     rect(stage.ground, (0, HORIZON + 12, WIDTH, 2), p.CREAM)
@@ -86,7 +99,7 @@ def triumph():
     stage.put(landmarks.grandstand(WIDTH, 4), WIDTH // 2, HORIZON + 1, shadow=False)
     paste(picture, nightfall(stage.finish(), 3))
     for seed, paint in enumerate(m.PAINTS):
-        stencil(picture, land.sprinkle(SIZE[::-1], [(0, 0), (1, 0), (1, 1)], 2000, seed), paint.light)
+        stencil(picture, land.sprinkle(SIZE[::-1], CONFETTO, 2000, seed), paint.light)
     return picture
 
 

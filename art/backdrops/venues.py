@@ -2,9 +2,20 @@
 
 from ..kit import palette as p
 from ..kit.canvas import BOTTOM_LEFT, CENTRE, blank, flip, paste
-from ..scenery import animals, buildings, fences, furniture, land, landmarks, plants, signs, sky
+from ..scenery import (
+    animals,
+    buildings,
+    fences,
+    furniture,
+    land,
+    landmarks,
+    plants,
+    signs,
+    sky,
+    trinkets,
+    vehicles,
+)
 from ..scenery import materials as m
-from ..scenery import trinkets, vehicles
 from ..scenery.materials import prop
 from ..scenery.night import nightfall
 from ..scenery.people import huddle
@@ -84,7 +95,11 @@ def schools():
 
 
 def high_street():
-    props = [(landmarks.bank(), 42, 72), (vehicles.car(), 32, 95), (furniture.street_lamp(), 86, 72)]
+    props = [
+        (landmarks.bank(), 42, 72),
+        (vehicles.car(), 32, 95),
+        (furniture.street_lamp(), 86, 72),
+    ]
     return _postcard(DAY, sky.skyline(WIDTH, 56, HAZE, p.ICE), props, _ground(land.TARMAC))
 
 

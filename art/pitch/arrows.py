@@ -19,7 +19,8 @@ def aim_arrow():
     heat = blank(width, height)
     gradient(heat, (0, 0, width, height - gap), [p.RED, p.ORANGE, p.GOLD, p.LEMON], 0)
     for y in range(head + 6, height - gap, 16):
-        line(heat, [(middle - 9, y + 8), (middle - 1, y), (middle, y), (middle + 8, y + 8)], p.CREAM, 2)
+        chevron = [(middle - 9, y + 8), (middle - 1, y), (middle, y), (middle + 8, y + 8)]
+        line(heat, chevron, p.CREAM, 2)
     heat.putalpha(shape.getchannel("A"))
     for colour in (p.WHITE, p.WHITE, p.INK, p.INK):
         heat = outline(heat, colour)

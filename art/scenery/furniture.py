@@ -177,8 +177,7 @@ def air_conditioner():
 @cache
 def water_tank():
     tank = blank(30, 46)
-    for path in ([(4, 30), (3, 45)], [(25, 30), (26, 45)], [(4, 33), (25, 44)], [(25, 33), (4, 44)]):
-        line(tank, path, p.SLATE)
+    line(tank, [(4, 45), (4, 31), (25, 45), (25, 31), (4, 45)], p.SLATE)
     planks(tank, (2, 9, 26, 22), WOOD, 4)
     rect(tank, (23, 9, 5, 22), p.BROWN)
     for y in (14, 25):

@@ -3,7 +3,18 @@
 from functools import cache
 
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, CENTRE, blank, ellipse, grid, outline, paste, polygon, rect, stencil
+from ..kit.canvas import (
+    BOTTOM,
+    CENTRE,
+    blank,
+    ellipse,
+    grid,
+    outline,
+    paste,
+    polygon,
+    rect,
+    stencil,
+)
 from . import signs
 from .buildings import clock_face, door
 from .fences import mesh

@@ -7,7 +7,19 @@ from random import Random
 import numpy as np
 
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, blank, dot, ellipse, grid, line, outline, paste, polygon, rect, trim
+from ..kit.canvas import (
+    BOTTOM,
+    blank,
+    dot,
+    ellipse,
+    grid,
+    line,
+    outline,
+    paste,
+    polygon,
+    rect,
+    trim,
+)
 from .materials import noise, toned
 
 # Foliage runs from its highlight to its outline.
@@ -88,13 +100,15 @@ def tree(seed, leaves=SUMMER, width=46):
     clumps = [(x, y, width * chance.uniform(0.19, 0.25)) for x, y in spots]
     crown = foliage((width + 8, width + 8), clumps, leaves, seed)
     picture = blank(crown.width, crown.height + width // 4)
-    paste(picture, _trunk(max(4, width // 7), width // 2), (crown.width / 2, picture.height), BOTTOM)
+    trunk = _trunk(max(4, width // 7), width // 2)
+    paste(picture, trunk, (crown.width / 2, picture.height), BOTTOM)
     return paste(picture, crown)
 
 
 def _trunk(width, height):
     trunk = blank(width + 4, height)
-    polygon(trunk, [(2, height - 4), (width + 1, height - 4), (width + 3, height), (0, height)], p.BARK)
+    roots = [(2, height - 4), (width + 1, height - 4), (width + 3, height), (0, height)]
+    polygon(trunk, roots, p.BARK)
     rect(trunk, (2, 0, width, height), p.BARK)
     rect(trunk, (2, height * 2 // 3, width * 2 // 3, height), p.BROWN)
     rect(trunk, (2, height * 3 // 4, 1, height // 5), p.TAN)

@@ -55,7 +55,8 @@ def skyline(width, height, colour, pane, seed=0):
     paint = Ramp(p.mix(colour, p.WHITE, 0.14), colour, p.mix(colour, p.NAVY, 0.12))
     x = 0
     while x < width:
-        tower = tower_block(chance.randrange(99), paint, chance.randint(height // 2, height), (pane,))
+        design, rise = chance.randrange(99), chance.randint(height // 2, height)
+        tower = tower_block(design, paint, rise, (pane,))
         for left in (x, x - width):
             paste(picture, tower, (left, height), BOTTOM_LEFT)
         x += tower.width + chance.randint(-4, 5)
@@ -72,10 +73,11 @@ def stars(picture, height):
 def firework(radius, paint):
     picture = blank(radius * 2 + 3, radius * 2 + 3)
     middle = radius + 1
+    sparks = [((0.3, 0.55), paint.mid), ((0.6, 0.85), paint.light), ((1, 1), p.WHITE)]
     for ray in range(16):
         x, y = math.cos(ray * math.tau / 16), math.sin(ray * math.tau / 16)
         reach = radius * (0.72 if ray % 2 else 1)
-        for start, end, colour in [(0.3, 0.55, paint.mid), (0.6, 0.85, paint.light), (1, 1, p.WHITE)]:
-            ends = [(round(middle + x * reach * at), round(middle + y * reach * at)) for at in (start, end)]
+        for span, colour in sparks:
+            ends = [(round(middle + x * reach * at), round(middle + y * reach * at)) for at in span]
             line(picture, ends, colour)
     return picture

@@ -19,7 +19,7 @@ class Stage:
         self._standing.append((y, x, prop, shadow))
 
     def row(self, props, y, span=None, gap=(0, 0), sway=0, shadow=True):
-        """Fills `span` (left, right) with props `gap` (least, most) apart and up to `sway` off y."""
+        """Fills `span` (left, right) with props `gap` (least, most) apart, up to `sway` off y."""
         x, end = span or (-10, self.ground.width + 60)
         for prop in self._shuffled(props):
             if x + prop.width > end:

@@ -6,7 +6,16 @@ from ..scenery import animals, buildings, fences, furniture, land, plants, trink
 from ..scenery import materials as m
 from ..scenery.materials import prop
 from . import turf
-from .grounds import FENCE_LENGTH, NEAR_FENCE, both_ways, enclose, invite, leave_kit, line_ends, open_ground
+from .grounds import (
+    FENCE_LENGTH,
+    NEAR_FENCE,
+    both_ways,
+    enclose,
+    invite,
+    leave_kit,
+    line_ends,
+    open_ground,
+)
 from .layout import BOTTOM, HEIGHT, LEFT, RIGHT, SIZE, TOP, WIDTH
 from .turf import Turf
 

@@ -7,17 +7,33 @@ from ..scenery import materials as m
 from ..scenery.materials import prop
 from ..scenery.people import onlookers, spectator
 from . import turf
-from .grounds import BETWEEN_MASTS, FENCE_LENGTH, both_ways, enclose, floodlit, invite, leave_kit, line_ends, open_ground
+from .grounds import (
+    BETWEEN_MASTS,
+    FENCE_LENGTH,
+    both_ways,
+    enclose,
+    floodlit,
+    invite,
+    leave_kit,
+    line_ends,
+    open_ground,
+)
 from .layout import BOTTOM, HEIGHT, LEFT, RIGHT, SIZE, TOP, WIDTH
 from .turf import Turf
 
+HOME_FANS = (m.AZURE, m.AZURE, m.CHALK)
+AWAY_FANS = (m.SCARLET, m.SCARLET, m.AMBER)
 ICE = m.Ramp(p.WHITE, p.SKY, p.BLUE)
 
 SHOWPIECE = Turf(p.mix(p.GRASS, p.GREEN, 0.4), turf.diamonds, 0.68)
 RIVER_MEADOW = Turf(p.mix(p.GRASS, p.LIME, 0.2), turf.rings, 0.95, ((land.FLECK, p.PINK, 900),))
 CARPET = Turf(p.mix(p.TEAL, p.GREEN, 0.3), turf.chevrons, 0.7, soil=m.muted(m.STEEL))
 FROST = Turf(
-    p.mix(p.mix(p.GREEN, p.TEAL, 0.25), p.ICE, 0.3), turf.stripes, 1.0, ((land.FLECK, p.WHITE, 420),), m.muted(m.WOOD)
+    p.mix(p.mix(p.GREEN, p.TEAL, 0.25), p.ICE, 0.3),
+    turf.stripes,
+    1.0,
+    ((land.FLECK, p.WHITE, 420),),
+    m.muted(m.WOOD),
 )
 
 
@@ -29,9 +45,8 @@ def _paving(ramp, unit):
 
 def arena():
     stage = open_ground(SHOWPIECE, _paving(m.IRON, (40, 11)), 5, fray=0)
-    sectors = range(0, WIDTH, 180)
-    for left in sectors:
-        colours = (m.AZURE, m.AZURE, m.CHALK) if left < WIDTH / 2 else (m.SCARLET, m.SCARLET, m.AMBER)
+    for left in range(0, WIDTH, 180):
+        colours = HOME_FANS if left < WIDTH / 2 else AWAY_FANS
         _fill_sector(stage, left, colours, (10, 22, 34, 46, 58), from_behind=False)
         _fill_sector(stage, left, colours, (902, 914, 926, 938, 950), from_behind=True)
     for shift in (-14, 1, 16):
