@@ -28,8 +28,11 @@ def currency_bar():
 
 
 def arrow_table():
-    """Holds an arrow at each end and a short text between them."""
-    return paste(slab(136, 44), well(68, 26, NIGHT_RAMP), (34, 10))
+    """A slot for a short text. The stars show only where the game lays no arrows over them."""
+    table = paste(slab(136, 44), well(68, 26, NIGHT_RAMP), (34, 10))
+    for x in (18, 118):
+        paste(table, icon("star"), (x, 22), CENTRE)
+    return table
 
 
 def build(out):

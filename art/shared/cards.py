@@ -10,7 +10,7 @@ from .park import ground_shadow, park
 
 WIDTH, HEIGHT = 136, 216
 FIGURE_PLACES = (34, 68, 102)
-STAT_ROWS = {"dumbbell": 134, "boot": 154, "heart": 174}
+STAT_ROWS = {"dumbbell": 133, "boot": 153, "heart": 173}
 
 
 def draw_line_up(card, top, bottom, soles):
@@ -23,9 +23,9 @@ def draw_line_up(card, top, bottom, soles):
 
 def _frame():
     card = slab(WIDTH, HEIGHT)
-    rect(card, (2, 26, WIDTH - 4, 24), p.NIGHT)
-    paste(card, slab(WIDTH, 40, CREAM_RAMP).crop((0, 0, WIDTH, 26)))
-    rect(card, (2, 26, WIDTH - 4, 2), p.GOLD)
+    rect(card, (2, 26, WIDTH - 4, 22), p.NIGHT)
+    paste(card, slab(WIDTH, 40, CREAM_RAMP).crop((0, 0, WIDTH, 24)))
+    rect(card, (2, 24, WIDTH - 4, 2), p.GOLD)
     for x in (10, 84):
         rect(card, (x, 202, 42, 2), p.DUSK)
     return card
@@ -37,7 +37,7 @@ def _finished(card):
 
 def team_card():
     card = _frame()
-    draw_line_up(card, 52, 132, soles=130)
+    draw_line_up(card, 50, 132, soles=130)
     for emblem, y in STAT_ROWS.items():
         paste(card, rounded(120, 18, p.NIGHT), (8, y))
         paste(card, icon(emblem), (21, y + 9), CENTRE)
