@@ -2,8 +2,8 @@
 
 from math import cos, pi, sin
 
-from ..kit.canvas import CENTRE, blank, grid, line, outline, paste, polygon, rect
-from ..kit.palette import GOLD, INK, LEMON, LIME, NAVY, ORANGE, RED, WHITE
+from ..kit.canvas import CENTRE, blank, grid, line, outline, paste, polygon, rect, tile
+from ..kit.palette import GOLD, INK, LEMON, LIME, ORANGE, RED, WHITE, WINE
 from .rig import HEIGHT, WIDTH, on_canvas
 
 _GAUGE_BAR_HEIGHT = 10
@@ -32,26 +32,30 @@ _FAR_STAR = """
 """
 
 _DUST = """
-    ..wwc...
-    .wwwwcc.
-    wwwccwwc
-    wwcccwcC
-    .ccccccC
-    wwccccC.
-    .cCCcCC.
-    ....CC..
+    ....www.....
+    ...wwwwc..w.
+    ...wwwcc....
+    .ww.wccwww..
+    wwwwccwwwwc.
+    wwwccwwwwcc.
+    wwcccwwwccc.
+    .ccc.wcccc..
+    ......ccc...
+    ..ww......c.
+    ..wc........
 """
 
 
 def gauge_frame():
     """The empty tube, over a bolt that says what it holds."""
     picture = blank(5, _GAUGE_BAR_ABOVE + _GAUGE_BAR_HEIGHT + 1)
-    rect(picture, (0, 0, 5, _GAUGE_BAR_HEIGHT + 2), NAVY, INK)
+    rect(picture, (0, 0, 5, _GAUGE_BAR_HEIGHT + 2), WINE, INK)
     return paste(picture, grid(_BOLT), (0, _GAUGE_BAR_HEIGHT + 1))
 
 
 def gauge_bar():
-    return grid("\n".join(["wyy"] + ["yYo"] * (_GAUGE_BAR_HEIGHT - 1)))
+    """In cells like a battery's, and blue, because green is lost on the grass."""
+    return tile(grid("iia\nabb"), 3, _GAUGE_BAR_HEIGHT)
 
 
 def stun(frame, centre):

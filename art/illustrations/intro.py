@@ -15,6 +15,8 @@ from . import logo
 from .staging import HERO, RIVAL, TEAM_MATES, park, shadow, speed_lines, stand, sunburst
 
 _BALL_DOTS = 92
+#: How far the grass, which is drawn over the runners, rises above their baseline.
+_TURF = 3
 
 
 def _emblem():
@@ -53,9 +55,9 @@ def _chase():
     return plate.write("ONE BALL. NO PLAN.", (0, 164, framed.width * 2, 36), 18, GOLD_TEXT)
 
 
-def _on_soles(sprite):
-    """Cut off under the soles and over the tallest hair, and doubled."""
-    floor = sprite.height - GROUND
+def _on_soles(sprite, lift=0):
+    """Cut off `lift` under the soles and over the tallest hair, and doubled."""
+    floor = sprite.height - GROUND + lift
     return scale(sprite.crop((0, floor - 40, sprite.width, floor)), 2)
 
 
@@ -74,5 +76,5 @@ def add_to(out):
     ]
     for number, stride in enumerate(runners, start=2):
         # The intro shows only every other frame, so each step of the stride is held for two.
-        frames = [_on_soles(flip(step)) for step in stride for _ in range(2)]
+        frames = [_on_soles(flip(step), _TURF) for step in stride for _ in range(2)]
         out.frames(f"title/ttch{number}_", frames)
