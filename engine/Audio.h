@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -18,5 +19,8 @@ public:
 };
 
 Audio& audio();
+
+/// A player on the default audio device; null if there is none.
+std::unique_ptr<Audio> openSpeakers();
 
 } // namespace engine

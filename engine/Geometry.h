@@ -60,6 +60,9 @@ struct Transform {
     Vec2 yAxis{0, 1};
     Vec2 origin{};
 
+    /// Takes the unit square to `rect`.
+    static constexpr Transform onto(Rect rect) { return {{rect.width, 0}, {0, rect.height}, rect.origin()}; }
+
     constexpr Vec2 apply(Vec2 point) const { return xAxis * point.x + yAxis * point.y + origin; }
 
     /// The upright rectangle around the image of `rect`.

@@ -93,7 +93,7 @@ void SoftwareRenderer::fill(const Quad& quad) {
     if (!(box.width > 0 && box.height > 0) || (bitmap && bitmap->pixels.empty())) return;
 
     const Transform toSquare = toPixels.inverse();
-    const Transform toSource{{quad.source.width, 0}, {0, quad.source.height}, quad.source.origin()};
+    const Transform toSource = Transform::onto(quad.source);
     for (int y = static_cast<int>(box.y); static_cast<float>(y) < box.top(); ++y) {
         for (int x = static_cast<int>(box.x); static_cast<float>(x) < box.right(); ++x) {
             const Vec2 at = toSquare.apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});

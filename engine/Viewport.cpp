@@ -30,8 +30,7 @@ Rect Viewport::pixelsOf(Rect area) const {
 }
 
 Transform Viewport::place(const Quad& quad) const {
-    const Transform area{{quad.area.width, 0}, {0, quad.area.height}, quad.area.origin()};
-    const Transform exact = toOutput * quad.toCanvas * area;
+    const Transform exact = toOutput * quad.toCanvas * Transform::onto(quad.area);
     if (exact.xAxis.y != 0 || exact.yAxis.x != 0) return exact;
     const Vec2 origin = nearestPixel(exact.origin);
     const Vec2 extent = nearestPixel(exact.apply({1, 1})) - origin;

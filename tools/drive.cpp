@@ -1,4 +1,5 @@
 #include "desktop/Folders.h"
+#include "desktop/GameWindow.h"
 #include "driver/Driver.h"
 #include "engine/Log.h"
 
@@ -8,14 +9,21 @@
 namespace kickvolt {
 namespace {
 
+void showFrame(Window& window) {
+    if (window.skipEvents() == Window::Presence::Closed) throw std::runtime_error("the window was closed");
+    window.present();
+}
+
 bool drive(Options options) {
     setVerboseLog(options.verbose);
     const TemporaryFolder scratch;
     if (options.dataFolder.empty()) options.dataFolder = scratch.path();
     options.assetFolder = findAssetFolder();
 
+    std::optional<Window> window;
+    if (options.showWindow) window.emplace(gameWindow(options));
     DesktopGame game(options);
-    Driver driver(game);
+    Driver driver(game, window ? [&] { showFrame(*window); } : Callback{});
     game.launch();
 
     std::ifstream file(options.script);

@@ -1,7 +1,7 @@
 #include "engine/Png.h"
 
 #include "engine/Log.h"
-#include "engine/sdl/Owned.h"
+#include "engine/sdl/Objects.h"
 
 #include <SDL_image.h>
 

@@ -1,7 +1,7 @@
 #include "engine/Typeface.h"
 
 #include "engine/Log.h"
-#include "engine/sdl/Owned.h"
+#include "engine/sdl/Objects.h"
 
 #include <SDL_ttf.h>
 

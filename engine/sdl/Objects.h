@@ -17,6 +17,11 @@ template <class T, auto Destroy> using Owned = std::unique_ptr<T, Destroyer<Dest
 
 using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+inline SDL_Rect wholeRect(Rect pixels) {
+    return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+            static_cast<int>(pixels.height)};
+}
+
 /// A surface to read `bitmap` through. It shares the pixels.
 inline OwnedSurface surfaceOver(const Bitmap& bitmap) {
     auto* pixels = const_cast<std::uint8_t*>(bitmap.pixels.data());

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/Texture.h"
+
+#include <string>
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title;
+    /// In the desktop's units, which on a dense display are larger than pixels.
+    Size size;
+    bool fullscreen = false;
+    SurfaceFormat format{};
+    /// A PNG file, if any.
+    std::string icon{};
+};
+
+/// A resizable window that shows the current engine's canvas, letterboxed, and feeds it the player's input.
+/// It holds the uploaded textures, so it must outlive the engine.
+class Window {
+public:
+    /// Throws std::runtime_error if there is no display. The window appears with its first picture.
+    explicit Window(const WindowSettings& settings);
+    ~Window();
+
+    /// The shape that the canvas should be fitted to.
+    Size launchSize() const;
+
+    enum class Presence { Shown, Minimised, Closed };
+
+    /// Hands the waiting input to the engine. While the window is minimised it sleeps until something happens.
+    Presence handleEvents();
+    /// Keeps the window alive, but drops the player's input.
+    Presence skipEvents();
+
+    /// Shows the director's picture, then sleeps until the next frame is due.
+    void present();
+    /// The picture that `present` would show.
+    Bitmap capture();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+} // namespace engine
