@@ -63,7 +63,7 @@ def rain():
 
 def fog(colour, thinnest, thickest, seed):
     banks = noise(FOG_SIZE, (106, 32), seed) * 0.75 + noise(FOG_SIZE, (32, 10), seed + 1) * 0.25
-    return veil(colour, thinnest + banks.clip(0, 1) ** 1.5 * (thickest - thinnest), 9)
+    return veil(colour, thinnest + banks.clip(0, 1) ** 2.2 * (thickest - thinnest), 14)
 
 
 def dark():
@@ -82,15 +82,15 @@ def beam():
 
 def light_pool():
     x, y = _from_middle((132, 84))
-    return veil(p.CREAM, ((1 - np.hypot(x, y)) * 190).clip(0, 45), 15)
+    return veil(p.LEMON, ((1 - np.hypot(x, y)) * 190).clip(0, 45), 15)
 
 
 def build(out):
     pictures = {
         "sunshine": sunshine(),
         "rain": rain(),
-        "rainfog": fog(p.DUSK, 30, 90, 1),
-        "fog": fog(p.mix(p.WHITE, p.SILVER, 0.5), 20, 120, 3),
+        "rainfog": fog(p.DUSK, 28, 100, 1),
+        "fog": fog(p.mix(p.WHITE, p.ICE, 0.5), 0, 130, 3),
         "dark": dark(),
     }
     for name, picture in pictures.items():

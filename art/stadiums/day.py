@@ -109,7 +109,10 @@ def seaside():
     boards = [prop(trinkets.SURFBOARD, paint) for paint in (m.SCARLET, m.MINT)]
     finds = [prop(thing) for thing in (animals.CRAB, animals.GULL, trinkets.STARFISH)]
     castle = prop(trinkets.SANDCASTLE)
-    stage.row([*palms, *parasols, *boards, castle, furniture.lookout()], 58, gap=(10, 50), sway=2)
+    beach = [*palms, *parasols, *boards, castle, furniture.lookout()]
+    for span in [(10, 1040), (1080, WIDTH)]:
+        stage.row(beach, 58, span, (10, 50), 2)
+    stage.put(buildings.lighthouse(), 1060, 63)
     stage.row(finds, 49, gap=(30, 90), sway=3)
     line_ends(stage, [*palms, *parasols[:2], castle, *finds], (30, 52), shift=4)
     huts = [buildings.beach_hut(paint) for paint in m.PAINTS]

@@ -92,7 +92,7 @@ def _traffic():
         (HALF_LENGTH - 9, HALF_BREADTH - 12, 15, 11, 0.7),
         (260, HALF_BREADTH + 8, 300, 5, 0.62),
     ]
-    traffic = noise(SIZE, (60, 36), 3) * 0.36
+    traffic = 0
     for x, y, width, height, depth in places:
         along = np.exp(-(((abs(ACROSS) - x) / width) ** 2))
         traffic = np.maximum(traffic, depth * along * np.exp(-(((abs(DOWN) - y) / height) ** 2)))
@@ -141,14 +141,15 @@ def grass(turf, seed):
     picture = toned(tones + blades, turf.tones())
     for index, (stamp, colour, one_in) in enumerate(turf.litter):
         stencil(picture, sprinkle(SHAPE, stamp, one_in, seed + index) & (lush > 0.35), colour)
-    _wear(picture, turf, shaded | tall)
+    _wear(picture, turf, shaded | tall, seed)
     stencil(picture, markings(), p.mix(p.WHITE, p.CREAM, 0.4))
     stencil(picture, markings() & (shaded | sunlit), p.mix(p.WHITE, turf.colour, 0.35))
     return picture
 
 
-def _wear(picture, turf, survivors):
-    worn = np.where(survivors, 0, _traffic() * turf.wear + raggedness() * 0.42)
+def _wear(picture, turf, survivors, seed):
+    traffic = np.maximum(_traffic(), noise(SIZE, (60, 36), seed + 30) * 0.33)
+    worn = np.where(survivors, 0, traffic * turf.wear + raggedness() * 0.42)
     bare = worn > 0.56
     stencil(picture, worn > 0.42, p.mix(turf.colour, turf.soil.light, 0.3))
     stencil(picture, worn > 0.5, p.mix(turf.colour, turf.soil.mid, 0.62))
