@@ -225,6 +225,7 @@ public:
     bool homeScored = false;
 
     PlayerTeam turnOwner = TeamHome; ///< Which human is to aim, in the two-player mode.
+    int kicks = 0;                   ///< Of both sides, so far.
     int kickerIndex = 0;
     End lastTouchEnd = End::Left;
     float launchElevation = NeutralElevation;

@@ -106,6 +106,7 @@ void GameScene::ShotBall(float direction, float power) {
     playSound(power == FullPower ? "sound/kick1.WAV" : "sound/kick2.WAV");
     controlEnabled = false;
     possessionGained = false;
+    ++kicks;
 
     Spread spread = drawSpread(power, launchElevation);
     logDebug("angle_h : %f", spread.elevation);

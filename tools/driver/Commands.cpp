@@ -1,6 +1,7 @@
 #include "driver/Commands.h"
 
 #include "app/Screens.h"
+#include "driver/Autoplay.h"
 #include "driver/Driver.h"
 #include "driver/Json.h"
 #include "driver/Monkey.h"
@@ -134,6 +135,8 @@ const std::map<std::string_view, Deed (*)(Arguments&)> Readers{
     {"set", readSet},
     {"get", readGet},
     {"texts", [](Arguments&) { return deed(texts); }},
+    {"match", [](Arguments&) { return deed(describeMatch); }},
+    {"autoplay", [](Arguments&) { return deed(autoplay); }},
     {"monkey", [](Arguments& line) { return deed(playAtRandom, line.count()); }},
     {"shot", [](Arguments& line) { return deed(shot, line.rest()); }},
 };

@@ -96,6 +96,11 @@ void Driver::foreground() {
     wait(1);
 }
 
+int Driver::roll(std::size_t limit) {
+    // The standard distributions differ between libraries, and a seed must replay alike everywhere.
+    return static_cast<int>(dice() % limit);
+}
+
 void Driver::setClock(double seconds) {
     clockSetTo = seconds;
     framesAtClock = framesRun;

@@ -40,6 +40,9 @@ public:
     void background();
     void foreground();
 
+    /// One of the numbers below `limit`, from `dice`.
+    int roll(std::size_t limit);
+
     long frames() const { return framesRun; }
     /// Moves the wall clock to that many seconds since the epoch. It goes on from there.
     void setClock(double seconds);

@@ -8,13 +8,8 @@
 namespace kickvolt {
 namespace {
 
-/// The standard distributions differ between libraries, and a seed must replay alike everywhere.
-int below(Driver& driver, std::size_t limit) {
-    return static_cast<int>(driver.dice() % limit);
-}
-
 Vec2 anywhere(Driver& driver) {
-    const auto along = [&](float side) { return static_cast<float>(below(driver, static_cast<std::size_t>(side))); };
+    const auto along = [&](float side) { return static_cast<float>(driver.roll(static_cast<std::size_t>(side))); };
     return {along(canvasSize().width), along(canvasSize().height)};
 }
 
@@ -22,13 +17,13 @@ void tapAnywhere(Driver& driver) {
     driver.tap(anywhere(driver));
     if (!input().focus()) return;
     constexpr std::array Names{"Ann", "번개 축구단", "かみなり蹴球団", "%s%n%d", "\xff\xc0 far too long a name"};
-    driver.type(Names[below(driver, Names.size())]);
+    driver.type(Names[driver.roll(Names.size())]);
 }
 
 void tapButton(Driver& driver) {
     const std::vector<ButtonOnScreen> buttons = buttonsOnScreen();
     if (buttons.empty()) return tapAnywhere(driver);
-    driver.tap(buttons[below(driver, buttons.size())].centre);
+    driver.tap(buttons[driver.roll(buttons.size())].centre);
 }
 
 void dragAnywhere(Driver& driver) {
@@ -37,7 +32,7 @@ void dragAnywhere(Driver& driver) {
 }
 
 void waitAWhile(Driver& driver) {
-    driver.wait(1 + below(driver, std::size_t{2} * FramesPerSecond));
+    driver.wait(1 + driver.roll(std::size_t{2} * FramesPerSecond));
 }
 
 /// The next input finds a finger already down.
@@ -67,7 +62,7 @@ constexpr std::array<Habit, 7> Habits{{
 }};
 
 void actOnce(Driver& driver) {
-    int roll = below(driver, 100);
+    int roll = driver.roll(100);
     for (const Habit& habit : Habits) {
         roll -= habit.percent;
         if (roll < 0) return habit.act(driver);
