@@ -1,0 +1,139 @@
+#include "engine/SaveFile.h"
+
+#include "engine/Log.h"
+#include "engine/sqlite/ValueTable.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+bool isThere(const std::string& file) {
+    std::error_code unknown;
+    return std::filesystem::exists(file, unknown);
+}
+
+/// Keeps other copies of the game out of a folder. The system lifts the lock when the process dies, and
+/// locking the folder itself needs no right to write.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) {
+        std::error_code shownByTheFirstWrite;
+        std::filesystem::create_directories(folder, shownByTheFirstWrite);
+        descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(descriptor);
+            throw std::runtime_error("another copy of the game is already running on " + folder);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+private:
+    int descriptor = -1;
+};
+
+class SaveFile : public Store::Disk {
+public:
+    SaveFile(const std::string& folder, SaveTroubleHandler handler)
+        : lock(folder), file(folder + "/save.db"), onTrouble(std::move(handler)) {}
+
+    Store::Values load() {
+        Store::Values values;
+        // Progress that could not be read may be sound, so it must not be written over.
+        mayWrite = attempt([&] { values = readOrSetAside(); });
+        // Connecting waits for the drive, which is better done now than in a frame.
+        write(values, {});
+        return values;
+    }
+
+    bool write(const Store::Values& values, const Store::Keys& changed) override {
+        return mayWrite && attempt([&] {
+                   if (!database) connect(values);
+                   sqlite::updateValues(*database, values, changed);
+               });
+    }
+
+private:
+    Store::Values readOrSetAside() {
+        try {
+            if (isThere(file)) return sqlite::readValueFile(file);
+        } catch (const sqlite::Damage& damage) {
+            logDebug("%s is damaged: %s", file, damage.what());
+            onTrouble(SaveTrouble::Damaged, setAside());
+        }
+        return {};
+    }
+
+    std::string setAside() const {
+        std::string shelf;
+        for (int number = 1; shelf.empty() || isThere(shelf); ++number) shelf = format("%s.damaged-%d", file, number);
+        std::filesystem::rename(file, shelf);
+        if (isThere(sqlite::logOf(file))) std::filesystem::rename(sqlite::logOf(file), sqlite::logOf(shelf));
+        return shelf;
+    }
+
+    void connect(const Store::Values& values) {
+        if (!isThere(file)) sqlite::createValueFile(file, values);
+        database = sqlite::Database::openToWrite(file);
+        // With a write-ahead log, a commit is then whole or absent even after a power cut, yet never waits.
+        database->run("PRAGMA synchronous = NORMAL");
+    }
+
+    bool attempt(const std::function<void()>& work) {
+        try {
+            work();
+            return true;
+        } catch (const std::runtime_error& error) {
+            logDebug("%s: %s", file, error.what());
+            database.reset();
+            if (!std::exchange(hasFailed, true)) onTrouble(SaveTrouble::CannotWrite, file);
+            return false;
+        }
+    }
+
+    FolderLock lock;
+    std::string file;
+    SaveTroubleHandler onTrouble;
+    std::optional<sqlite::Database> database;
+    bool mayWrite = false;
+    bool hasFailed = false;
+};
+
+} // namespace
+
+std::unique_ptr<Store> openSaveFile(const std::string& folder, SaveTroubleHandler onTrouble) {
+    auto saveFile = std::make_unique<SaveFile>(folder, std::move(onTrouble));
+    Store::Values values = saveFile->load();
+    return std::make_unique<Store>(std::move(values), std::move(saveFile));
+}
+
+bool writeSnapshot(const std::string& file, const Store::Values& values) {
+    try {
+        sqlite::createValueFile(file, values);
+        return true;
+    } catch (const sqlite::Error& error) {
+        logError("cannot write %s: %s", file, error.what());
+        return false;
+    }
+}
+
+std::optional<Store::Values> readSnapshot(const std::string& file) {
+    try {
+        return sqlite::readValueFile(file);
+    } catch (const sqlite::Error& error) {
+        logDebug("cannot read %s: %s", file, error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace engine
