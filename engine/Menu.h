@@ -24,7 +24,7 @@ public:
     void setCallback(Callback callback) { action = std::move(callback); }
     bool isEnabled() const { return enabled; }
     void setEnabled(bool isOn);
-    void setPressed(bool isDown);
+    virtual void setPressed(bool isDown);
 
     /// Calls back, if enabled.
     virtual void activate();

@@ -16,9 +16,9 @@ void setActivity(Shared<Activity> activity) {
     services().get<ActivityLink>().activity = std::move(activity);
 }
 
-int callActivity(std::string_view name, std::string_view signature, const Activity::Argument& argument) {
+std::optional<int> callActivity(std::string_view name, std::string_view signature, const Activity::Argument& argument) {
     const Shared<Activity> activity = services().get<ActivityLink>().activity;
-    return activity ? activity->call(name, signature, argument) : 0;
+    return activity ? activity->call(name, signature, argument) : std::nullopt;
 }
 
 } // namespace kickvolt

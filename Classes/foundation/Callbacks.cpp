@@ -1,6 +1,5 @@
 #include "foundation/Callbacks.h"
 
-#include "engine/Director.h"
 #include "engine/Host.h"
 #include "foundation/Activity.h"
 #include "foundation/CloudKeyManager.h"
@@ -16,7 +15,7 @@ void completeUnityAd(int result) {
         if (DataManager::get_instance().rewardContext == RewardContextTitle) {
             DataManager::addVexel(VideoReward);
         } else {
-            director().resume();
+            GameSharing::endAdPause();
         }
     });
 }
@@ -28,7 +27,7 @@ void canShow(int available) {
 void callCppCallback() {
     post([] {
         GameSharing& sharing = GameSharing::getInstance();
-        sharing.localPlayerScore = callActivity("collectScore", "()I");
+        sharing.localPlayerScore = callActivity("collectScore", "()I").value_or(0);
         sharing.requestIsBeingProcessed = false;
         // A copy, since the callback may make a new request and so replace itself.
         if (const Callback callback = sharing.requestCallback) callback();
@@ -54,7 +53,7 @@ void InappSuccess(int pack) {
 }
 
 void AdMobEnd() {
-    post([] { director().resume(); });
+    post(GameSharing::endAdPause);
 }
 
 } // namespace kickvolt::callbacks

@@ -1,8 +1,11 @@
 #include "foundation/GameSharing.h"
 
+#include "engine/Director.h"
 #include "engine/Host.h"
 #include "engine/Services.h"
 #include "foundation/Activity.h"
+
+#include <utility>
 
 namespace kickvolt {
 
@@ -38,7 +41,7 @@ GameSharing& GameSharing::getInstance() {
 }
 
 bool GameSharing::IsGPGAvailable() {
-    return callActivity("isGPGSupported", "()Z") != 0;
+    return callActivity("isGPGSupported", "()Z").value_or(0) != 0;
 }
 
 void GameSharing::ExitGame() {
@@ -108,8 +111,15 @@ void GameSharing::TNKAD() {
     send("TNKAD");
 }
 
-void GameSharing::AdMob() {
-    send("JniopenAdmob");
+bool GameSharing::AdMob() {
+    if (!callActivity("JniopenAdmob", "()V")) return false;
+    getInstance().isPausedForAd = true;
+    director().pause();
+    return true;
+}
+
+void GameSharing::endAdPause() {
+    if (std::exchange(getInstance().isPausedForAd, false)) director().resume();
 }
 
 void GameSharing::CheckRewardedVideo() {

@@ -61,8 +61,10 @@ public:
     static void LoadFreeData();
 
     static void TNKAD();
-    /// An interstitial; its end resumes the director.
-    static void AdMob();
+    /// Asks for an interstitial. If the request gets through, the director is paused until the ad ends.
+    static bool AdMob();
+    /// Lifts the ad's own pause, and no other.
+    static void endAdPause();
     /// The answer arrives in `DataManager::adCanShow`.
     static void CheckRewardedVideo();
     static void StartRewardedVideo();
@@ -78,6 +80,9 @@ public:
     static void SetErrorHandler(Callback callback);
     static void ActivateStdErrorHandler();
     static void playGamesErrorHandler();
+
+private:
+    bool isPausedForAd = false;
 };
 
 } // namespace kickvolt

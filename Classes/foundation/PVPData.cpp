@@ -34,6 +34,11 @@ std::int64_t withBorrowReturned(std::int64_t number) {
     return low >= Group - WorstRounding ? number - low + Group : number;
 }
 
+/// 0, which is no packed number, for a score that no such integer can hold.
+std::int64_t numberOf(double score) {
+    return score > 0 && score < 2.0 * Lead ? static_cast<std::int64_t>(score) : 0;
+}
+
 bool isPacked(std::int64_t number) {
     return number >= Lead && number < 2 * Lead && withBorrowReturned(number) < 2 * Lead;
 }
@@ -77,10 +82,12 @@ bool s_PVPData::unpack() {
     return true;
 }
 
-std::optional<std::int64_t> packedNumberOf(double score) {
-    constexpr auto Lowest = static_cast<double>(Lead);
-    if (score >= Lowest && score < 2 * Lowest) return static_cast<std::int64_t>(score);
-    return std::nullopt;
+std::optional<s_PVPData> teamOfScores(double teamScore, double kitScore) {
+    s_PVPData team;
+    team.data = numberOf(teamScore);
+    team.data2 = numberOf(kitScore);
+    if (!team.unpack()) return std::nullopt;
+    return team;
 }
 
 } // namespace kickvolt

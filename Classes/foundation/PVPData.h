@@ -45,7 +45,7 @@ struct s_PVPData {
     bool unpack();
 };
 
-/// The packed number that a score stands for, or nothing if it cannot be one.
-std::optional<std::int64_t> packedNumberOf(double score);
+/// The team that two leaderboard scores stand for, unpacked; nothing if they are no playable team.
+std::optional<s_PVPData> teamOfScores(double teamScore, double kitScore);
 
 } // namespace kickvolt

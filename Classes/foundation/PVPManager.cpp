@@ -3,24 +3,20 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Services.h"
+#include "engine/Utf8.h"
 #include "foundation/GameSharing.h"
+
+#include <algorithm>
 
 namespace kickvolt {
 
 namespace {
 
-/// One line, cut between characters.
+/// One short line of well-formed text, whatever the bytes.
 std::string displayName(std::string_view name) {
-    constexpr std::size_t LongestCharacter = 4;
-    std::string kept;
-    int characters = 0;
-    for (const char byte : name.substr(0, PVPManager::LongestName * LongestCharacter)) {
-        const auto code = static_cast<unsigned char>(byte);
-        const bool continuesCharacter = (code & 0xC0) == 0x80;
-        if (!continuesCharacter && ++characters > PVPManager::LongestName) break;
-        kept += code < ' ' ? ' ' : byte;
-    }
-    return kept;
+    std::u32string characters = decodeUtf8(name).substr(0, PVPManager::LongestName);
+    for (char32_t& character : characters) character = std::max(character, U' ');
+    return encodeUtf8(characters);
 }
 
 void logColor(std::string_view pattern, Color color) {
@@ -91,17 +87,15 @@ void PVPManager::receiveMyInfo(std::string_view name, int rank) {
 }
 
 void PVPManager::receiveEnemy(double teamScore, double kitScore, std::string_view name, int rank) {
-    s_PVPData offered;
-    offered.data = packedNumberOf(teamScore).value_or(0);
-    offered.data2 = packedNumberOf(kitScore).value_or(0);
-    if (!offered.unpack()) {
+    const std::optional<s_PVPData> offered = teamOfScores(teamScore, kitScore);
+    if (!offered) {
         logDebug("Refused an opponent: %f, %f", teamScore, kitScore);
         return;
     }
     enemyData.name = displayName(name);
     enemyData.rank = rank;
-    enemyData.data = offered.data;
-    enemyData.data2 = offered.data2;
+    enemyData.data = offered->data;
+    enemyData.data2 = offered->data2;
     state = StateEnemyInfo;
 }
 

@@ -1,14 +1,19 @@
 #include "desktop/DesktopGame.h"
 
 #include "desktop/Launcher.h"
-#include "engine/Store.h"
+#include "desktop/OfflineActivity.h"
+#include "desktop/Panel.h"
+#include "desktop/SaveTrouble.h"
 #include "frontend/WebviewManager.h"
 
 namespace kickvolt {
 
 DesktopGame::DesktopGame(const Options& options, std::unique_ptr<Audio> player)
     : screen(options.screen), mode(options.mode),
-      engine({options.assetFolder, options.language, options.seed}, std::make_unique<Store>(), std::move(player)) {
+      engine({options.assetFolder, options.language, options.seed}, std::make_unique<Store>(), std::move(player)),
+      activity(std::make_shared<OfflineActivity>(options.dataFolder)) {
+    engine.messageBox = showNotice;
+    if (!options.dataFolder.empty()) engine.store = openSaveFile(options.dataFolder, reportSaveTrouble);
     setActivity(activity);
     application.prepare(screen);
     WebviewManager::get_instance().newsHost = options.newsHost;

@@ -12,6 +12,7 @@ namespace kickvolt {
 class DesktopGame {
 public:
     /// Without a data folder in `options` nothing is saved, and without a `player` nothing is heard.
+    /// Throws std::runtime_error if another copy of the game has the folder.
     explicit DesktopGame(const Options& options, std::unique_ptr<Audio> player = {});
 
     /// Starts the first screen, and runs the frame that brings it on stage.

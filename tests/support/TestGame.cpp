@@ -32,10 +32,9 @@ class RecordingActivity final : public Activity {
 public:
     explicit RecordingActivity(TestGame& owner) : test(owner) {}
 
-    int call(std::string_view name, std::string_view signature, const Argument& argument) override {
+    std::optional<int> call(std::string_view name, std::string_view signature, const Argument& argument) override {
         test.activityCalls.push_back(std::string(name) + std::visit(Describe{}, argument));
-        const Shared<Activity>& real = test.game.activity;
-        return test.activityAnswers && real ? real->call(name, signature, argument) : 0;
+        return test.activityAnswers ? test.game.activity->call(name, signature, argument) : 0;
     }
 
 private:
