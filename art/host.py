@@ -1,6 +1,6 @@
 """The panel through which the desktop talks to the player. The game writes its texts."""
 
-from .kit.buttons import Button
+from .kit.buttons import Button, greyed
 from .kit.icons import icon
 from .kit.panels import BLUE_RAMP, GREEN_RAMP, RED_RAMP, titled_panel
 
@@ -14,4 +14,4 @@ def build(out):
     for name, ramp in {"go": GREEN_RAMP, "other": BLUE_RAMP, "cancel": RED_RAMP}.items():
         Button(BUTTON_SIZE, ramp).write(out, f"host/b_{name}")
     out.picture("host/won.png", icon("trophy"))
-    out.picture("host/locked.png", icon("lock"))
+    out.picture("host/locked.png", greyed(icon("lock")))

@@ -1,0 +1,158 @@
+#include "desktop/Folders.h"
+#include "desktop/LocalRivals.h"
+#include "foundation/CloudKeyManager.h"
+#include "foundation/DataManager.h"
+#include "foundation/GameData.h"
+#include "foundation/GameSharing.h"
+#include "foundation/PVPManager.h"
+#include "support/TestGame.h"
+
+#include <filesystem>
+
+namespace kickvolt {
+namespace {
+
+using testing::HasSubstr;
+
+/// With a real save file.
+class OfflineActivityTest : public testing::Test, private TemporaryFolder, public TestGame {
+protected:
+    OfflineActivityTest() : TestGame({.dataFolder = path()}) {}
+
+    std::string snapshot() const { return path() + "/snapshot.db"; }
+
+    void registerTeam(int team) {
+        const TeamStats stats = builtInStats(team);
+        const Kit kit = builtInKit(team);
+        store().replaceAll({{"PVPIndex", team},
+                            {"PVPTeam", builtInName(team).nickname},
+                            {"PVPWin", team * 150},
+                            {"PVPPOW", stats.pow},
+                            {"PVPSPEED", stats.speed},
+                            {"PVPSTEMINA", stats.stamina},
+                            {"PVPStripe1", int{kit.stripedShirt}},
+                            {"PVPStripe2", int{kit.stripedPants}},
+                            {"PVPSkinColor_B0", g_ColorData[team].skinB}});
+        for (const auto& [row, color] : {std::pair{ShirtRow, kit.shirt}, {PantsRow, kit.pants}}) {
+            int column = 0;
+            for (const float channel : {color.r, color.g, color.b}) keys::PVPColor(row, column++).set(channel / 255);
+        }
+    }
+};
+
+TEST_F(OfflineActivityTest, OnlyOKCreditsAPackOrAVideo) {
+    DataManager::get_instance().rewardContext = RewardContextTitle;
+    const std::vector<std::pair<Callback, int>> offers{{[] { GameSharing::InApp(1); }, 15},
+                                                       {[] { GameSharing::InApp(3); }, 200},
+                                                       {GameSharing::StartRewardedVideo, 3}};
+    for (const auto& [request, reward] : offers) {
+        DataManager::setVexel(0);
+        for (const std::string answer : {"answer Cancel", "back", "answer OK"}) {
+            request();
+            run(answer);
+            EXPECT_EQ(DataManager::getVexel(), answer == "answer OK" ? reward : 0) << answer;
+            EXPECT_FALSE(director().modal());
+        }
+    }
+}
+
+TEST_F(OfflineActivityTest, AVideoIsAlwaysReadyAndAnInterstitialEndsAtOnce) {
+    GameSharing::CheckRewardedVideo();
+    EXPECT_TRUE(GameSharing::AdMob());
+    wait(1);
+    EXPECT_TRUE(DataManager::get_instance().adCanShow);
+    EXPECT_FALSE(director().isPaused());
+}
+
+TEST_F(OfflineActivityTest, BoardsKeepTheBestAndAchievementsCountOnce) {
+    for (const int score : {31, 12}) GameSharing::SubmitScore(score, CampaignBoard);
+    GameSharing::SubmitScore(315, StatSumBoard);
+    GameSharing::ShowLeaderboards(CampaignBoard);
+    EXPECT_THAT(run("texts"), AllOf(HasSubstr("31 (5-day Market Cup)"), HasSubstr("Team strength: 315")));
+    run("answer OK");
+
+    for (const int id : {3, 3, 16}) GameSharing::UnlockAchivement(id);
+    GameSharing::ShowAchievementsUI();
+    EXPECT_THAT(run("texts"), AllOf(HasSubstr("2 / 17"), HasSubstr("Brown's Grocery Cup"), HasSubstr("100 PVP")));
+}
+
+TEST_F(OfflineActivityTest, EveryTeamSurvivesTheExchangeBothWays) {
+    PVPManager& exchange = PVPManager::getInstance();
+    for (int team = 0; team < TeamCount; ++team) {
+        registerTeam(team);
+        exchange.SaveMyData();
+        for (const s_PVPData& sent : {exchange.myData, builtInRival(team)}) {
+            const auto arrived = teamOfScores(static_cast<double>(sent.data), static_cast<double>(sent.data2));
+            ASSERT_TRUE(arrived) << team;
+            Kit expected = builtInKit(team);
+            expected.pants.b = arrived->pantsColor.b; // The lowest digits do not survive a double.
+            EXPECT_EQ(arrived->kit(), expected) << team;
+            EXPECT_EQ(arrived->stats(), builtInStats(team)) << team;
+            EXPECT_EQ(arrived->win, sent.win) << team;
+        }
+    }
+}
+
+TEST_F(OfflineActivityTest, EachExchangeBringsAnotherTeamOfLikeStrength) {
+    PVPManager& exchange = PVPManager::getInstance();
+    for (int team = 0; team < TeamCount; ++team) {
+        registerTeam(team);
+        exchange.SaveMyData();
+        for (int frame = 0; frame < 3; ++frame) {
+            wait(1);
+            exchange.CheckState();
+        }
+        wait(5);
+        ASSERT_EQ(exchange.state, StateEnemyReady) << team;
+        EXPECT_EQ(exchange.myData.name, builtInName(team).nickname);
+        EXPECT_NE(exchange.enemyData.name, exchange.myData.name);
+        EXPECT_NEAR(exchange.enemyData.stats().total(), builtInStats(team).total(), 20) << team;
+        EXPECT_NEAR(exchange.myData.rank, TeamCount - team, TeamsPerTier) << team;
+    }
+}
+
+TEST_F(OfflineActivityTest, LoadBringsBackWhatSaveKeptButTheHomeButton) {
+    store().replaceAll({{"Gold", 5}, {"HomeButton", 1}});
+    GameSharing::CloudSave();
+    run("answer Save\n set int Gold 9\n set int Vexel 9");
+    GameSharing::CloudLoad();
+    run("answer Cancel");
+    EXPECT_FALSE(CloudKeyManager::getInstance().isLoadEnd);
+
+    GameSharing::CloudLoad();
+    run("answer Load");
+    EXPECT_EQ(store().all(), (Store::Values{{"Gold", 5}}));
+    EXPECT_TRUE(CloudKeyManager::getInstance().isLoadEnd);
+}
+
+TEST_F(OfflineActivityTest, AMissingOrDamagedSnapshotChangesNothing) {
+    for (const bool damaged : {false, true}) {
+        if (damaged) {
+            GameSharing::CloudSave();
+            run("answer Save");
+            std::filesystem::resize_file(snapshot(), 5000);
+        }
+        DataManager::addGold(7);
+        const Store::Values before = store().all();
+        GameSharing::CloudLoad();
+        EXPECT_THAT(run("answer Load\n texts"), HasSubstr("Your progress is unchanged."));
+        run("answer OK");
+        EXPECT_EQ(store().all(), before);
+        EXPECT_FALSE(CloudKeyManager::getInstance().isLoadEnd);
+    }
+}
+
+TEST(SavedGame, OutlivesTheProgramAndThePlayerIsToldOfItsDamage) {
+    const TemporaryFolder folder;
+    const Options options{.dataFolder = folder.path()};
+    TestGame(options).run("set int Gold 5");
+    EXPECT_EQ(TestGame(options).run("get int Gold"), "5");
+
+    std::filesystem::resize_file(folder.path() + "/save.db", 5000);
+    TestGame game(options);
+    EXPECT_THAT(game.run("texts"), HasSubstr("save.db.damaged-1"));
+    EXPECT_EQ(game.run("answer OK\n get int Gold"), "0");
+}
+
+} // namespace
+} // namespace kickvolt
