@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "campaign/ManagerScene.h"
 #include "engine/Layer.h"
 #include "frontend/FormationScene.h"
 #include "frontend/IntroScene.h"
@@ -46,7 +47,7 @@ const std::array Rows{
     row<GameScene>(Screen::Game, "GameScene"),
 
     // The campaign's hub.
-    row<Unwritten<Screen::Manager>>(Screen::Manager, "ManagerScene"),
+    row<ManagerScene>(Screen::Manager, "ManagerScene"),
 
     // The campaign's season.
     row<Unwritten<Screen::League>>(Screen::League, "LeagueScene"),

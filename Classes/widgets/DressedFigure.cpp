@@ -21,4 +21,11 @@ void DressedFigure::dress(const Look& look) {
     hair->setTint(look.hair.color);
 }
 
+void DressedFigure::showPose(const Pose& pose) {
+    setTexture(pose.body);
+    shirt->setTexture(pose.shirt);
+    pants->setTexture(pose.pants);
+    hair->setPosition(pose.hairAt);
+}
+
 } // namespace kickvolt
