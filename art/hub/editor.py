@@ -104,7 +104,7 @@ def tab(emblem, words, selected, language):
     plate = Plate(TAB_WIDTH, TAB_HEIGHT).put(body, (2, top))
     middle = 19 if selected else 22
     plate.put(emblem, (16, middle), CENTRE)
-    return plate.write(words(language), (26, middle - 12, 70, 24), 14, style)
+    return plate.write(words(language), (25, middle - 12, 70, 24), 14, style)
 
 
 def _track(ramp):

@@ -28,9 +28,9 @@ BUTTONS = {
 
 
 def tier_bar():
-    plate = Plate(208, 38).put(ribbon(192, 38, GOLD_RAMP, BLUE_RAMP, tail=24, drop=4), (8, 0))
+    plate = Plate(208, 36).put(ribbon(192, 36, GOLD_RAMP, BLUE_RAMP, tail=24, drop=2), (8, 0))
     for x in (52, 156):
-        plate.put(icon("star"), (x, 17), CENTRE)
+        plate.put(icon("star"), (x, 16), CENTRE)
     return plate
 
 
