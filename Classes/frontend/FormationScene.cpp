@@ -59,7 +59,7 @@ void FormationScene::LoadData() {
     if (selectType == SelectCampaign) {
         homeFormation = keys::FormationType.get();
         awayFormation = keys::EnemyFormation.get();
-        formationCount = formationsAtTier(keys::Tier.get());
+        formationCount = formationsOnOffer(keys::Tier.get());
     } else if (selectType == SelectPVP) {
         PVPManager::getInstance().SaveMyData();
         homeFormation = keys::PVPFormationType.get();

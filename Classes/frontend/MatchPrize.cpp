@@ -29,9 +29,4 @@ int drawExhibitionPrize(MatchMode mode) {
     return mode == SelectPVP && randomInt(1, 100) <= VexelPercent ? 1 : g_WinData[0].prize;
 }
 
-int formationsAtTier(int tier) {
-    constexpr std::array<int, MaxTier> Offered{6, 8, 9, 10, 11, 12, 13, 14, FormationCount, FormationCount};
-    return Offered[tier - 1];
-}
-
 } // namespace kickvolt

@@ -14,7 +14,4 @@ int stagePrize(int league, int stage, int opponentTier);
 /// For a match outside the campaign. Against another player it is now and then 1, which stands for one Vexel.
 int drawExhibitionPrize(MatchMode mode);
 
-/// How many of the formations a campaign team of that tier may play.
-int formationsAtTier(int tier);
-
 } // namespace kickvolt

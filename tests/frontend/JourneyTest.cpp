@@ -1,0 +1,76 @@
+// From the launch to a finished match, by taps alone.
+
+#include "FrontEndTest.h"
+
+#include "desktop/Folders.h"
+#include "foundation/PVPManager.h"
+
+namespace kickvolt {
+namespace {
+
+constexpr auto ToTheTitle = "wait 310 \n tap 100 100 \n wait 60";
+
+/// Plays the match to its result panel and leaves it. Gives whether the home side won.
+bool playOut(TestGame& game) {
+    const std::string result = game.run("click ui/b_next.png \n autoplay");
+    const auto goalsOf = [&](const std::string& side) {
+        return std::stoi(result.substr(result.find('"' + side + "\":") + side.size() + 3));
+    };
+    game.run("wait 120 \n click ui/ib_ok.png");
+    EXPECT_EQ(game.sceneName(), "TitleScene");
+    return goalsOf("home") > goalsOf("away");
+}
+
+TEST(Journey, ANewPlayerWinsAnExhibitionAndFindsThePrizeAfterARestart) {
+    const TemporaryFolder saves;
+    {
+        TestGame first({.dataFolder = saves.path()});
+        first.game.launch();
+        first.run(ToTheTitle);
+        first.run("click free/fb_exhibition.png \n click ui/b_options.png \n back");
+        first.run("click free/fb_team.png \n click free/fb_teamselect1_1.png 1");
+        for (int tries = 0; tries < 20 && DataManager::getGold() == 0; ++tries) {
+            first.run("click free/fb_exhibition.png \n click ui/b_1vc.png \n click free/fb_teamselect1_1.png 0");
+            const bool won = playOut(first);
+            ASSERT_EQ(DataManager::getGold(), won ? 300 : 0);
+        }
+        first.run("click ui/b_options.png \n click ui/b_bgm_on.png");
+    }
+    TestGame second({.dataFolder = saves.path()});
+    second.game.launch();
+    second.run(ToTheTitle);
+    EXPECT_THAT(second.texts(), testing::IsSupersetOf({"300", "Dandys"}));
+    EXPECT_EQ(second.music, "");
+}
+
+TEST(Journey, TheCloudBringsBackWhatWasSaved) {
+    const TemporaryFolder saves;
+    TestGame player({.dataFolder = saves.path()});
+    player.run("set bool isStart true \n set bool isTitleTuto true \n set int Gold 120 \n open TitleScene");
+    player.run("click ui/b_options.png \n click ui/b_save.png \n answer Save \n answer OK \n set int Gold 7");
+    player.run("click ui/b_load.png \n answer Load \n wait 31");
+    EXPECT_EQ(player.sceneName(), "LogoScene");
+    EXPECT_EQ(DataManager::getGold(), 120);
+}
+
+TEST_F(FrontEndTest, AMatchAgainstAnotherPlayerCountsOneWinOrOneLoss) {
+    run("open TitleScene \n click free/fb_exhibition.png \n click ui/b_pvp.png \n wait 120 \n click ui/b_arrow.png");
+    EXPECT_THAT(texts(), testing::Contains(format("POW %d", PVPManager::getInstance().enemyData.pow)));
+    EXPECT_EQ(PVPManager::getInstance().myData.formation, FormationCount - 1);
+
+    const int wins = playOut(*this) ? 1 : 0;
+    EXPECT_TRUE(shows(format("Win: %d", wins)) && shows(format("Lose: %d", 1 - wins)));
+}
+
+TEST(Journey, TwoPlayersStartOnTheFormationScreenWithTwoFreeTeams) {
+    TestGame players({.mode = LaunchMode::TwoPlayers});
+    players.game.launch();
+    EXPECT_NE(keys::Type1p.get(), keys::Type2p.get());
+    const int before = keys::Formation2p.get();
+    players.run("click ui/b_arrow2.png 1");
+    EXPECT_EQ(keys::Formation2p.get(), (before + 1) % FormationCount);
+    playOut(players);
+}
+
+} // namespace
+} // namespace kickvolt

@@ -1,0 +1,128 @@
+#include "FrontEndTest.h"
+
+#include "engine/Host.h"
+#include "foundation/CloudKeyManager.h"
+#include "frontend/TitleScene.h"
+
+namespace kickvolt {
+namespace {
+
+using Title = FrontEndTest;
+
+TEST_F(Title, TheBackKeyUnwindsOnePopupAtATimeAndThenAsksToQuit) {
+    run("open TitleScene");
+    for (int visit = 0; visit < 2; ++visit) {
+        run("click free/fb_exhibition.png \n click free/fb_1v2.png \n back \n click ui/goldplus.png \n back \n back");
+        EXPECT_TRUE(fails("click ui/b_1vc.png"));
+    }
+    run("click ui/b_moregame.png \n click ui/goldplus.png");
+    EXPECT_FALSE(shows("x5000")) << "the overlay covers the bar";
+    run("back \n back \n click ui/pb_cancel.png \n back");
+    EXPECT_FALSE(director().isQuitting());
+    run("click ui/pb_ok.png");
+    EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(Title, OptionsFlipTheirSettingsAndShowThemNextTime) {
+    run("open TitleScene \n click ui/b_options.png");
+    sounds.clear();
+    run("click ui/b_fx_on.png \n click ui/b_bgm_on.png \n click ui/b_sfx_on.png \n click ui/b_x.png");
+    EXPECT_FALSE(DataManager::getFX() || DataManager::getBGM() || DataManager::getEFF());
+    EXPECT_THAT(sounds, testing::IsEmpty());
+
+    run("click ui/b_options.png \n click ui/b_fx_off.png \n click ui/b_bgm_off.png");
+    EXPECT_THAT(sounds, testing::ElementsAre("sound/button1.wav"));
+    EXPECT_EQ(music, "sound/bgm1.mp3");
+}
+
+TEST_F(Title, ARewardedVideoPaysThreeAndComesBackAfterTwentyMinutes) {
+    run("open TitleScene \n wait 2 \n open TitleScene \n click free/fb_ad.png \n answer OK \n wait 2");
+    EXPECT_EQ(DataManager::getVexel(), 3);
+
+    // The stored instant is a float, good to about two minutes.
+    driver.setClock(wallClock() + 1000);
+    run("open TitleScene");
+    EXPECT_TRUE(fails("click free/fb_ad.png"));
+    driver.setClock(wallClock() + 400);
+    run("open TitleScene \n click free/fb_ad.png \n answer Cancel \n wait 2");
+    EXPECT_EQ(DataManager::getVexel(), 3);
+}
+
+TEST_F(Title, WhatsNewPaysOneVexelEveryTenHours) {
+    constexpr auto Look = "open TitleScene \n click ui/b_moregame.png \n click webview/button_x.png";
+    const double start = Driver::StartOfTime;
+    const std::pair<double, int> visits[]{{0, 0}, {35'999, 0}, {36'000, 1}, {36'001, 1}, {72'000, 2}};
+    for (const auto& [elapsed, vexel] : visits) {
+        driver.setClock(start + elapsed);
+        run(Look);
+        EXPECT_EQ(DataManager::getVexel(), vexel) << elapsed;
+    }
+}
+
+TEST_F(Title, TheReviewIsAskedForOnceAtFiveWinsAndNeverAfterAYes) {
+    const auto asksAt = [this](int wins) {
+        keys::PVPWin.set(wins);
+        run("open TitleScene");
+        return shows(DataManager::getReview());
+    };
+    EXPECT_FALSE(asksAt(6));
+    EXPECT_TRUE(asksAt(5));
+    EXPECT_FALSE(asksAt(5));
+    EXPECT_TRUE(asksAt(30));
+    run("click ui/pb_ok.png");
+    keys::isreview2.set(false);
+    EXPECT_FALSE(asksAt(30));
+}
+
+TEST(CampaignReward, GrowsWithTheStatTotal) {
+    const struct {
+        int total, full, half, ending;
+    } cases[]{{245, 0, 0, 0}, {254, 0, 0, 0}, {255, 2, 1, 0}, {261, 4, 2, 3}, {300, 31, 15, 120}, {500, 218, 109, 720}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(campaignReward(EventRetire, RetireFullReward, row.total), row.full);
+        EXPECT_EQ(campaignReward(EventRetire, RetireHalfReward, row.total), row.half);
+        EXPECT_EQ(campaignReward(EventEnding, RetireHalfReward, row.total), row.ending);
+    }
+}
+
+TEST_F(Title, RegisteringAfterARetirementChargesAndPaysOnceWhateverElseIsDue) {
+    run("set int EventType 2 \n set int POW 166 \n set int Vexel 5 \n set string Team Trained");
+    run("set bool isTitleTuto false \n set int PVPWin 5");
+    run("open TitleScene \n click ui/pb_reok.png");
+    EXPECT_EQ(keys::PVPPOW.get(), 166);
+    EXPECT_TRUE(shows("@31"));
+    run("click ui/pb_ok.png");
+    EXPECT_TRUE(shows("31") && shows("Trained"));
+
+    DataManager::setGold(77);
+    wait(30);
+    EXPECT_TRUE(shows("77")) << "the bar goes on refreshing";
+    run("open TitleScene");
+    EXPECT_EQ(DataManager::getVexel(), 31);
+}
+
+TEST_F(Title, TheEndingPaysEvenIfThePlayerCannotAffordToRegister) {
+    run("set int EventType 4 \n set int POW 166 \n set int Vexel 4 \n open TitleScene \n click ui/pb_reok.png");
+    EXPECT_EQ(DataManager::getVexel(), 4);
+    run("back \n open TitleScene");
+    EXPECT_EQ(DataManager::getVexel(), 124);
+    EXPECT_EQ(keys::PVPPOW.get(), 115);
+}
+
+TEST_F(Title, RetiringByChoiceEndsTheSeasonAtHalfTheReward) {
+    run("set int Date 7 \n open TitleScene");
+    scene<TitleScene>().createRetire();
+    run("click ui/pb_ok.png");
+    EXPECT_EQ(sceneName(), "OpeningScene");
+    EXPECT_EQ(keys::RetireType.get(), RetireHalfReward);
+    EXPECT_EQ(keys::Date.get(), 0);
+}
+
+TEST_F(Title, ACloudLoadThatEndedBeforeTheTitleWasBuiltStillRestartsTheGame) {
+    CloudKeyManager::getInstance().LoadEnd();
+    run("open TitleScene \n wait 30");
+    EXPECT_EQ(sceneName(), "LogoScene");
+}
+
+} // namespace
+} // namespace kickvolt

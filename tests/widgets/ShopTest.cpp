@@ -1,0 +1,57 @@
+#include "foundation/DataManager.h"
+#include "support/TestGame.h"
+#include "widgets/CurrencyBar.h"
+#include "widgets/InAppManager.h"
+
+namespace kickvolt {
+namespace {
+
+using testing::Contains;
+
+struct BarScreen : ShopScreen {
+    BarScreen() { add(makeCurrencyBar(*this, BarStyle::FrontEnd)); }
+    void onBackKey() override { closeShop(); }
+};
+
+struct Shop : GameTest {
+    Shop() { show(std::make_shared<BarScreen>()); }
+    static bool isOpen() { return !InAppManager::getInstance().popClosed(); }
+};
+
+TEST_F(Shop, GoldCostsItsExactPriceAndOneVexelLessTurnsToTheOtherTab) {
+    DataManager::setVexel(59);
+    run("click ui/goldplus.png \n click ui/b_buy.png 1 \n wait 30");
+    EXPECT_EQ(DataManager::getGold(), 30000);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"30000", "9", "@10"}));
+
+    run("click ui/b_buy.png 0");
+    EXPECT_EQ(DataManager::getVexel(), 9);
+    EXPECT_THAT(texts(), Contains("$0.99"));
+
+    DataManager::setVexel(10);
+    run("click ui/b_goldshop_off.png \n click ui/b_buy.png 0");
+    EXPECT_EQ(DataManager::getGold(), 35000);
+    EXPECT_EQ(DataManager::getVexel(), 0);
+}
+
+TEST_F(Shop, VexelArriveOnlyWhenTheActivityConfirms) {
+    run("click ui/vexelplus.png \n click ui/b_buy.png 2 \n answer Cancel");
+    EXPECT_EQ(DataManager::getVexel(), 0);
+    run("click ui/b_buy.png 1 \n answer OK \n wait 2");
+    EXPECT_EQ(DataManager::getVexel(), 80);
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(Shop, OpensOnceAndClosesByEveryWayOut) {
+    for (const char* wayOut : {"click ui/b_x.png", "tap 10 10", "back", "open LogoScene"}) {
+        scene<BarScreen>().OpenGold();
+        scene<BarScreen>().OpenVexel();
+        EXPECT_THAT(texts(), Contains("x5000").Times(1));
+        run(wayOut);
+        EXPECT_FALSE(isOpen()) << wayOut;
+    }
+    EXPECT_THAT(activityCalls, Contains("CallInApp").Times(4));
+}
+
+} // namespace
+} // namespace kickvolt
