@@ -52,6 +52,9 @@ public:
     std::set<std::string, std::less<>> missingAssets;
     /// Seconds since the epoch; the system's clock until a test sets another.
     std::function<double()> clock;
+    /// Off where frames run as fast as they can. They then wait for work that would go on beside them,
+    /// so that a run repeats exactly.
+    bool inRealTime = true;
     /// Shows a message box; until the host sets one, the log stands in.
     std::function<void(std::string_view title, std::string_view text)> messageBox;
 

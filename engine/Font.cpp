@@ -48,11 +48,11 @@ void stamp(Bitmap& bitmap, const GlyphImage& image, int left, int top) {
 
 Shared<Font> Font::get(std::string_view path) {
     auto& font = services().get<OpenFonts>().byPath[std::string(path)];
-    if (!font) font = std::make_shared<Font>(path);
+    if (!font) font = std::make_shared<Font>(findAsset(path));
     return font;
 }
 
-Font::Font(std::string_view path) : files(withNeighbours(findAsset(path))) {}
+Font::Font(const std::string& file) : files(withNeighbours(file)) {}
 
 Size Font::measure(std::u32string_view text, float em) {
     if (text.empty()) return {};

@@ -17,7 +17,7 @@ public:
 
     /// Shared by all who ask for the same asset.
     static Shared<Font> get(std::string_view path);
-    explicit Font(std::string_view path);
+    explicit Font(const std::string& file);
 
     /// The size of the text's lines, at `em` units to the em. It rasterises nothing.
     Size measure(std::u32string_view text, float em);

@@ -9,6 +9,7 @@ namespace kickvolt {
 
 Driver::Driver(DesktopGame& drivenGame, Callback afterFrame)
     : game(drivenGame), dice(game.engine.settings.seed), showFrame(std::move(afterFrame)) {
+    game.engine.inRealTime = false;
     game.engine.clock = [this] {
         return clockSetTo + static_cast<double>(framesRun - framesAtClock) / FramesPerSecond;
     };
