@@ -5,12 +5,12 @@ from ..figures.dress import figure
 from ..figures.poses import IDLE
 from ..figures.trophies import trophy
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, CENTRE, blank, flip, outline, paste, rect
+from ..kit.canvas import BOTTOM, CENTRE, blank, ellipse, flip, outline, paste, rect
 from ..kit.icons import icon
 from ..kit.lettering import GOLD_TEXT, LIGHT_PRINT
 from ..kit.panels import GOLD_RAMP, NIGHT_RAMP, panel
 from ..kit.plate import Plate
-from .staging import HERO, TEAM_MATES, confetti, park, stand
+from .staging import HERO, TEAM_MATES, confetti, park, stand, sunburst
 
 #: Both pictures end at the top of a wide screen.
 _WIDTH, _HEIGHT = 360, 387
@@ -32,9 +32,20 @@ def _step(width, height):
     return outline(block)
 
 
+def _arch(width, height):
+    """A board behind the podium, without which the winners would be lost in the crowd."""
+    board = sunburst(width, height, (0.5, 0.55), [p.PLUM, p.VIOLET])
+    shape = blank(width, height)
+    ellipse(shape, (0, 0, width, width), p.WHITE)
+    rect(shape, (0, width // 2, width, height), p.WHITE)
+    board.putalpha(shape.getchannel("A"))
+    return outline(outline(outline(board), p.GOLD, corners=True))
+
+
 def _podium():
     scene = blank(_WIDTH // 3, _HEIGHT // 3)
     floor = 110
+    paste(scene, _arch(104, 74), (60, floor - 2), BOTTOM)
     confetti(scene, (0, 4, scene.width - 2, 84), 70)
     for x, height in [(30, 20), (90, 20), (60, 32)]:
         paste(scene, _step(30, height), (x, floor), BOTTOM)

@@ -82,7 +82,7 @@ def _stamina(frame):
     )
     skipper = stand(blank(_WIDTH, _HEIGHT), posed(pose, HERO), (30, _FLOOR), lift)
     rope = _rope((30, _FLOOR - 11 - lift), bulge)
-    for layer in (skipper, rope) if frame == 1 else (rope, skipper):
+    for layer in (skipper, rope) if frame == 3 else (rope, skipper):
         paste(scene, layer)
     for side in (-1, 1):
         paste(scene, sweat(), (30 + side * (13 + 3 * frame), 12 + frame * (frame - 1)), CENTRE)
