@@ -1,0 +1,138 @@
+#include "HubTest.h"
+
+namespace kickvolt {
+namespace {
+
+using testing::Contains;
+
+// On a canvas 720 high.
+constexpr Vec2 NameTab{450, 580};
+constexpr Vec2 SkinTab{650, 580};
+constexpr Vec2 PantsTab{1050, 580};
+constexpr Vec2 ClubBox{800, 430};
+constexpr Vec2 NicknameBox{800, 300};
+constexpr float RedTrack = 464;
+constexpr float GreenTrack = 368;
+constexpr float BlueTrack = 272;
+
+constexpr const char* OpenEditor = "click ui/b_colorsetting.png";
+
+class HubEditorTest : public HubTest {
+protected:
+    HubEditorTest() { openHub(); }
+
+    /// Slowly enough for a knob to keep up.
+    void slide(float track, float from, float to) {
+        driver.press({from, track});
+        for (float x = from; x != to;) {
+            x += std::clamp(to - x, -4.0f, 4.0f);
+            driver.move({x, track});
+        }
+        driver.release();
+    }
+
+    void promote() {
+        run("click ui/b_training.png 0\n click ui/pb_ok.png\n wait 62");
+        ASSERT_EQ(timesShown("Congratulations."), 1);
+    }
+
+    static Color frontShirt() { return frontFigure()->children().front()->tint(); }
+};
+
+TEST_F(HubEditorTest, AnEditCostsOneVexelAndDressesTheSquadAndTheCeremony) {
+    run(OpenEditor);
+    slide(RedTrack, 660, 1100);
+    slide(BlueTrack, 660, 860);
+    run("click ui/b_stripes_off.png");
+    EXPECT_TRUE(spriteOf("char/shirt2_idle1.png"));
+
+    driver.tap(PantsTab);
+    slide(GreenTrack, 660, 760);
+
+    driver.tap(SkinTab);
+    slide(BlueTrack, 660, 1000);
+    const Color lightest{255, 230, 188};
+    slide(RedTrack, 1060, 800);
+    EXPECT_EQ(frontFigure()->tint(), lightest);
+    EXPECT_EQ(campaignKit(), (Kit{Black, Black})) << "stored before OK";
+
+    run("click ui/pb_ok.png");
+    const Kit kit{{255, 0, 127}, {0, 63, 0}, true, false};
+    EXPECT_EQ(campaignKit(), kit);
+    EXPECT_EQ(campaignLook(SquadSize - 1).skin, lightest);
+    EXPECT_EQ(campaignName().club, "Riverside");
+    EXPECT_EQ(keys::Vexel.get(), 4);
+    EXPECT_THAT(texts(), Contains("4"));
+    EXPECT_EQ(frontShirt(), kit.shirt);
+
+    promote();
+    EXPECT_EQ(frontFigure()->tint(), lightest);
+    EXPECT_EQ(frontShirt(), kit.shirt);
+}
+
+TEST_F(HubEditorTest, ACancelledEditLeavesNoTrace) {
+    run(OpenEditor);
+    slide(RedTrack, 660, 900);
+    ASSERT_NE(frontShirt(), Black);
+    run("click ui/b_stripes_off.png");
+    driver.tap(NameTab);
+    driver.tap(ClubBox);
+    run("type Oops\n click ui/pb_cancel.png");
+    EXPECT_EQ(keys::Vexel.get(), 5);
+
+    promote();
+    EXPECT_EQ(frontShirt(), Black);
+    wait(180);
+
+    run(OpenEditor);
+    run("click ui/pb_ok.png");
+    EXPECT_EQ(campaignKit(), (Kit{Black, Black}));
+    EXPECT_EQ(campaignName().club, "Riverside");
+}
+
+TEST_F(HubEditorTest, WithoutVexelNothingCanBeConfirmed) {
+    run(OpenEditor);
+    run("click ui/b_stripes_off.png");
+    keys::Vexel.set(0);
+    run("click ui/pb_ok.png");
+    EXPECT_EQ(sounds.back(), "sound/button2.wav");
+    EXPECT_EQ(state(), HubEditor);
+    EXPECT_FALSE(campaignKit().stripedShirt);
+
+    driver.back();
+    run(OpenEditor);
+    EXPECT_TRUE(spriteOf("ui/pb_ok_lock.png"));
+}
+
+TEST(HubNames, AreStoredAndShownAsTypedUpToEightCharacters) {
+    const struct {
+        const char* language;
+        const char* typed;
+        const char* kept;
+        const char* promotion;
+    } cases[] = {
+        {"ko", "번개축구단최고다요", "번개축구단최고다", "'번개축구단최고다'이 Tier3로 승급하였습니다."},
+        {"ja", "稲妻ふっとぼーるズ", "稲妻ふっとぼーる", "'稲妻ふっとぼーる'が Tier3に 昇級しました。"},
+        {"en", "%s %n%d!?", "%s %n%d!", "'%s %n%d!'has been promoted to Tier3."},
+    };
+    for (const auto& [language, typed, kept, promotion] : cases) {
+        HubGame hub({.language = language});
+        hub.openHub();
+        hub.run(OpenEditor);
+        hub.driver.tap(NameTab);
+        for (const Vec2 box : {ClubBox, NicknameBox}) {
+            hub.driver.tap(box);
+            hub.driver.type(typed);
+        }
+        hub.run("click ui/pb_ok.png");
+        EXPECT_EQ(keys::Name.get(), kept);
+        EXPECT_EQ(keys::Team.get(), kept);
+        EXPECT_EQ(hub.timesShown(kept), 2);
+
+        hub.run("click ui/b_sptraining.png 0\n click ui/pb_ok.png\n wait 62");
+        EXPECT_THAT(hub.texts(), Contains(promotion));
+    }
+}
+
+} // namespace
+} // namespace kickvolt
