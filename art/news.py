@@ -5,11 +5,11 @@ from .kit.output import LANGUAGE_FOLDERS
 
 PAGE = """<!DOCTYPE html>
 <html lang="{language}"><head><meta charset="utf-8"><style>
-body {{ margin: 0; padding: 16px 72px 40px; font-size: 24px; background: {paper}; color: {ink}; }}
-h1 {{ margin: 12px 0; font-size: 44px; color: {accent}; }}
-h2 {{ margin: 20px 0 8px; padding: 6px 16px; font-size: 28px; background: {ink}; color: {gold}; }}
-td {{ padding: 5px 16px; vertical-align: top; }}
-td.name {{ width: 230px; color: {accent}; }}
+body {{ margin: 0; padding: 4px 40px 20px; font-size: 15px; background: {paper}; color: {ink}; }}
+h1 {{ margin: 8px 0; font-size: 28px; color: {accent}; }}
+h2 {{ margin: 10px 0 4px; padding: 4px 10px; font-size: 18px; background: {ink}; color: {gold}; }}
+td {{ padding: 3px 10px; vertical-align: top; }}
+td.name {{ width: 130px; color: {accent}; }}
 </style></head><body>
 <h1>{heading}</h1>
 {sections}

@@ -67,7 +67,7 @@ void WebviewManager::createWebview(Node& host) {
 }
 
 std::string WebviewManager::pageAddress() const {
-    if (newsHost.empty()) return "file://" + findAsset(localised("news/whatsnew.html"));
+    if (newsHost.empty()) return fileAddress(findAsset(localised("news/whatsnew.html")));
     const bool hasScheme = newsHost.find("://") != std::string::npos;
     return (hasScheme ? "" : "https://") + newsHost + "/popup/andwhatsnew.html";
 }
