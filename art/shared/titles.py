@@ -38,8 +38,8 @@ def _pennant(width, height, ramp):
 
 
 def screen_title(emblem, words, language):
-    plate = Plate.of(_pennant(188, 48, RED_RAMP)).put(icon(emblem), (20, 22), CENTRE, 2)
-    return plate.write(words(language), (38, 4, 138, 38), 18, GOLD_TEXT)
+    plate = Plate.of(_pennant(182, 48, RED_RAMP)).put(icon(emblem), (19, 22), CENTRE, 2)
+    return plate.write(words(language), (36, 4, 134, 38), 18, GOLD_TEXT)
 
 
 def _match_ribbon(face):
