@@ -68,7 +68,7 @@ def fog(colour, thinnest, thickest, seed):
 
 def dark():
     x, y = _from_middle(DARK_SIZE)
-    return veil(p.INK, np.minimum(14 + (x * x + y * y * 1.5) * 95, 120), 7)
+    return veil(p.INK, np.minimum((x * x + y * y * 1.5) * 105, 115), 7)
 
 
 def beam():

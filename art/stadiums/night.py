@@ -26,9 +26,9 @@ AWAY_FANS = (m.SCARLET, m.SCARLET, m.AMBER)
 THREADBARE = m.Ramp(*(p.mix(p.TEAL, p.SAND, share) for share in (0.6, 0.45, 0.2)))
 ICE = m.Ramp(p.WHITE, p.SKY, p.BLUE)
 
-SHOWPIECE = Turf(p.mix(p.GRASS, p.GREEN, 0.4), turf.diamonds, 0.68)
-RIVER_MEADOW = Turf(p.mix(p.GRASS, p.LIME, 0.2), turf.rings, 0.95, ((land.FLECK, p.PINK, 900),))
-CARPET = Turf(p.mix(p.TEAL, p.GREEN, 0.3), turf.chevrons, 0.7, soil=THREADBARE)
+SHOWPIECE = Turf(p.GRASS, turf.diamonds, 0.68)
+RIVER_MEADOW = Turf(p.mix(p.GRASS, p.LIME, 0.45), turf.rings, 0.95, ((land.FLECK, p.PINK, 900),))
+CARPET = Turf(p.mix(p.TEAL, p.LIME, 0.18), turf.chevrons, 0.7, soil=THREADBARE)
 FROST = Turf(
     p.mix(p.mix(p.GREEN, p.TEAL, 0.25), p.ICE, 0.3),
     turf.stripes,
