@@ -4,6 +4,7 @@
 #include "foundation/GameData.h"
 #include "foundation/Sounds.h"
 #include "widgets/Backdrop.h"
+#include "widgets/Layout.h"
 
 namespace kickvolt {
 
@@ -45,7 +46,7 @@ void VSScene::LoadData() {
 }
 
 void VSScene::createBG() {
-    add(makeBackdrop(1))->add(makeSprite("ui/vs.png"), onPanel({256, canvasMiddle() - 32}, 3));
+    add(makeBackdrop())->add(makeSprite("ui/vs.png"), onPanel({256, canvasMiddle() - 32}, 3));
 }
 
 void VSScene::createUI() {

@@ -1,37 +1,36 @@
 #include "widgets/Backdrop.h"
 
+#include "widgets/Layout.h"
+
 namespace kickvolt {
 
 namespace {
-/// The pattern repeats after this many of its pixels, so the tiles can jump back unseen.
-constexpr float PatternPeriod = 40;
-constexpr float UnitsPerSecond = 80;
+/// A whole number of the pattern's periods, so the tiles can jump back unseen.
+constexpr Vec2 DriftPerSecond{-80, -80};
 } // namespace
 
-Backdrop::Backdrop(float scale) : pictureScale(scale) {
+Backdrop::Backdrop() {
     createBG();
     moveBG();
 }
 
 void Backdrop::createBG() {
-    for (Shared<Sprite>& tile : bgTiles) tile = add(makeSprite("ui/mainbg.png"), {.scale = pictureScale, .z = 1});
-    add(makeSprite("ui/mainbg2.png"), {.at = canvasSize().centre(), .scale = pictureScale, .z = 2});
+    for (Shared<Sprite>& tile : bgTiles) tile = add(makeSprite("ui/mainbg.png"), midCanvas(1));
+    add(makeSprite("ui/mainbg2.png"), midCanvas(2));
 }
 
 void Backdrop::moveBG() {
-    const float drift = PatternPeriod * pictureScale;
-    const float seconds = drift / UnitsPerSecond;
     for (int i = 0; const Shared<Sprite>& tile : bgTiles) {
         const int column = i % 2;
         const int row = i++ / 2;
         tile->setPosition(canvasSize().centre() + Vec2{tile->size().width * column, tile->size().height * row});
-        tile->run(act::moveBy(seconds, {-drift, -drift}));
+        tile->run(act::moveBy(1, DriftPerSecond));
     }
-    after(seconds, [this] { moveBG(); });
+    after(1, [this] { moveBG(); });
 }
 
-Shared<Backdrop> makeBackdrop(float scale) {
-    return std::make_shared<Backdrop>(scale);
+Shared<Backdrop> makeBackdrop() {
+    return std::make_shared<Backdrop>();
 }
 
 } // namespace kickvolt

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/Layer.h"
 #include "engine/Sprite.h"
-#include "widgets/Layout.h"
+#include "foundation/Prelude.h"
 
 #include <array>
 
@@ -10,16 +11,15 @@ namespace kickvolt {
 /// The drifting pattern behind every menu screen.
 class Backdrop : public Layer {
 public:
-    explicit Backdrop(float scale);
+    Backdrop();
 
 private:
     void createBG();
     void moveBG();
 
-    float pictureScale;
     std::array<Shared<Sprite>, 4> bgTiles;
 };
 
-Shared<Backdrop> makeBackdrop(float scale = UiScale);
+Shared<Backdrop> makeBackdrop();
 
 } // namespace kickvolt

@@ -33,7 +33,7 @@ void addCancelAndOk(Node& table, Callback cancel, Callback ok) {
 }
 
 void addPopupLine(Node& table, std::string_view text, float y, float size) {
-    constexpr float Margin = 12;
+    constexpr float Margin = 18;
     const float width = table.size().width;
     fitWidth(*table.add(makeText(text, size, Black), {.at = {width / 2, y}}), width - 2 * Margin);
 }

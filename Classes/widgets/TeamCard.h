@@ -8,7 +8,7 @@
 namespace kickvolt {
 
 /// The room for a line of text on a card.
-inline constexpr float CardTextWidth = 126;
+inline constexpr float CardTextWidth = 116;
 
 using ShownLooks = std::array<Look, ShownMembers>;
 using ShownHair = std::array<Hair, ShownMembers>;
