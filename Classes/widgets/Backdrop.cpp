@@ -1,7 +1,5 @@
 #include "widgets/Backdrop.h"
 
-#include "widgets/Layout.h"
-
 namespace kickvolt {
 
 namespace {

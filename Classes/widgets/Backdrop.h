@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/Sprite.h"
-#include "foundation/Prelude.h"
+#include "widgets/Layout.h"
 
 #include <array>
 
