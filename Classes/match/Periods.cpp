@@ -8,8 +8,6 @@ namespace kickvolt {
 
 namespace {
 
-constexpr int ExtraTimeBall = 5;
-
 bool isLevel(GameScene& match) {
     return match.home().score == match.away().score;
 }
