@@ -74,7 +74,9 @@ void GameScene::createMiniMap() {
 void GameScene::setminiMap() {
     const Size map = hud.miniMap->size();
     const auto mark = [map](Sprite& marker, Vec2 point) {
-        marker.setPosition({point.x / World.width * map.width, point.y / World.height * map.height});
+        // A ball that has gone out may roll on beyond the stadium.
+        marker.setPosition({std::clamp(point.x / World.width, 0.0f, 1.0f) * map.width,
+                            std::clamp(point.y / World.height, 0.0f, 1.0f) * map.height});
     };
     for (const Side& side : sides) {
         for (const Player& player : side.players) mark(*side.miniMarkers[player.index], player.position());
