@@ -42,9 +42,13 @@ void GameScene::raiseArrows() {
     aim.firstAimMove = true;
     aim.aimArrow = addArrow(*ball.shadow, "test/ball_arrow.png");
     aim.miniArrow = addArrow(*hud.miniBall, "test/mini_arrow.png");
-    if (matchState == MatchThrowIn) return;
-    aim.arrowSwayDir = true;
-    schedule(&GameScene::ArrowAniTick);
+    if (matchState == MatchThrowIn) {
+        // The thrower stands on the arrow's foot, and would hide all of a short one that points up the pitch.
+        ball.shadow->setZ(kicker().body->z() + 1);
+    } else {
+        aim.arrowSwayDir = true;
+        schedule(&GameScene::ArrowAniTick);
+    }
 }
 
 void GameScene::pointArrows(Vec2 drag) {
@@ -97,6 +101,7 @@ void GameScene::removeArrows() {
     if (!aim.aimArrow) return;
     std::exchange(aim.aimArrow, nullptr)->remove();
     std::exchange(aim.miniArrow, nullptr)->remove();
+    ball.shadow->setZ(FlatDepth);
 }
 
 void GameScene::clearAim() {

@@ -1,6 +1,7 @@
 #include "SceneTest.h"
 #include "foundation/Activity.h"
 #include "foundation/Callbacks.h"
+#include "foundation/GameData.h"
 
 namespace kickvolt {
 namespace {
@@ -115,6 +116,15 @@ TEST_F(BreakScreen, EndsByItselfWhenNobodyCanShowAnAd) {
     startHalfTime();
     wait(275);
     EXPECT_EQ(game.matchState, MatchHold);
+}
+
+TEST(BreakTips, FitTheScreenInEveryLanguage) {
+    for (const char* language : {"en", "ko", "ja"}) {
+        const TestGame game({.language = language});
+        for (const Translated& tip : g_LoadingData) {
+            EXPECT_LT(makeText(tip.text(), 17)->size().width * UiScale, 1260) << tip.text();
+        }
+    }
 }
 
 } // namespace

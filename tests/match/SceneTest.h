@@ -1,21 +1,19 @@
 #pragma once
 
-#include "match/GameScene.h"
-#include "support/TestGame.h"
+#include "PlayTest.h"
 
 namespace kickvolt {
 
-/// A game in which a test stores what it needs, opens a match and puts it into the state it is about.
-class SceneTest : public testing::Test, public TestGame {
-public:
-    explicit SceneTest(Options options = {}) : TestGame(std::move(options)) { keys::isTuto.set(true); }
+/// For what the player sees of a match and does to it, from its very first frame.
+class SceneTest : public PlayTest {
+protected:
+    SceneTest() { keys::isTuto.set(true); }
 
     GameScene& open(MatchMode mode = Select1PVsCPU) {
         keys::SelectType.set(mode);
         run("open GameScene");
         return match();
     }
-    GameScene& match() const { return scene<GameScene>(); }
 
     static bool isLit(const Shared<Sprite>& hint) { return hint->opacity() == Opaque; }
 
@@ -36,12 +34,9 @@ public:
         wait(3 * FramesPerSecond + 5);
     }
 
-    /// Rolls the ball into the goal at an end.
     void scoreAt(End end) {
-        match().placeBall(goalMouth(end).centre() + Vec2{signOf(facingFrom(end)) * 60, 0});
-        match().ShotBall(end == End::Left ? 180 : 0, 1);
-        for (int frame = 0; frame < FramesPerSecond && match().matchState == MatchFlight; ++frame) wait(1);
-        ASSERT_EQ(match().matchState, MatchGoal);
+        fly(match().kicker(), goalMouth(end).centre());
+        waitFor(MatchGoal, 1);
     }
 
     void startHalfTime() {
