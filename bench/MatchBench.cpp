@@ -35,5 +35,14 @@ void frameOfPlay(benchmark::State& state) {
 // A fixed count, so that every run times the same frames of the same matches.
 BENCHMARK(frameOfPlay)->Iterations(200'000)->Unit(benchmark::kMicrosecond);
 
+/// The match asks for this pass in every frame.
+void passOverFullTextureBank(benchmark::State& state) {
+    const DesktopGame game({.assetFolder = findAssetFolder()});
+    TextureLoading::get_instance().GameSceneTexLoad();
+    for ([[maybe_unused]] auto iteration : state) TextureLoading::get_instance().GameSceneTexLoad();
+}
+
+BENCHMARK(passOverFullTextureBank);
+
 } // namespace
 } // namespace kickvolt

@@ -13,9 +13,9 @@ TEST_F(Aiming, TheBallGoesOppositeTheDragWithPowerFromItsLength) {
         float direction;
         float power;
     };
-    for (const auto& [mode, drag, direction, power] : {Case{SelectCampaign, {40, 0}, 180, 1},
-                                                       Case{Select1PVsCPU, {0, -75}, 90, 1.5f},
-                                                       Case{SelectPVP, {-200, 200}, 315, 2}}) {
+    for (const auto& [mode, drag, direction, power] :
+         {Case{SelectCampaign, {40, 0}, 180, 1}, Case{Select1PVsCPU, {0, -75}, 90, 1.5f},
+          Case{SelectPVP, {-200, 200}, 315, 2}}) {
         GameScene& game = open(mode);
         pull(drag);
         ASSERT_TRUE(game.aim.aimArrow);
@@ -83,10 +83,10 @@ TEST(Drag, ARestartMayNotGoBackOverItsLines) {
         std::string_view allowed; ///< Of the drags to the upper left, upper right, lower left and lower right.
     };
     constexpr Case cases[] = {
-        {MatchThrowIn, OutTop, "yy--"},           {MatchThrowIn, OutBottom, "--yy"},
-        {MatchGoalKick, OutLeftLower, "y-y-"},    {MatchGoalKick, OutRightGoal, "-y-y"},
-        {MatchCornerKick, OutLeftUpper, "y---"},  {MatchCornerKick, OutRightUpper, "-y--"},
-        {MatchCornerKick, OutLeftLower, "--y-"},  {MatchCornerKick, OutRightLower, "---y"},
+        {MatchThrowIn, OutTop, "yy--"},          {MatchThrowIn, OutBottom, "--yy"},
+        {MatchGoalKick, OutLeftLower, "y-y-"},   {MatchGoalKick, OutRightGoal, "-y-y"},
+        {MatchCornerKick, OutLeftUpper, "y---"}, {MatchCornerKick, OutRightUpper, "-y--"},
+        {MatchCornerKick, OutLeftLower, "--y-"}, {MatchCornerKick, OutRightLower, "---y"},
         {MatchHold, OutLeftGoal, "yyyy"},
     };
     for (const auto& [state, restart, expected] : cases) {

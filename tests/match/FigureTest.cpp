@@ -22,9 +22,9 @@ TEST_F(TextureBank, FillsEachSlotFromItsFile) {
 
     for (int slot = 0; slot < TexSlotCount; ++slot) EXPECT_NE(bank.slot(slot), nullptr) << slot;
     const std::pair<int, std::string_view> samples[] = {
-        {3, "char/char_idle4.png"},        {34, "char/char_standing2.png"},    {40, "char/shirt2_idle2.png"},
-        {85, "char/shirt_hit1.png"},       {110, "char/pants2_idle2.png"},     {174, "char/pants2_standing2.png"},
-        {179, "char/referee_run1.png"},    {189, "hooligan/drunkard_idle1.png"}, {206, "hooligan/drunkard_run6.png"},
+        {3, "char/char_idle4.png"},         {34, "char/char_standing2.png"},      {40, "char/shirt2_idle2.png"},
+        {85, "char/shirt_hit1.png"},        {110, "char/pants2_idle2.png"},       {174, "char/pants2_standing2.png"},
+        {179, "char/referee_run1.png"},     {189, "hooligan/drunkard_idle1.png"}, {206, "hooligan/drunkard_run6.png"},
         {215, "hooligan/dog_standing2.png"}};
     for (const auto& [slot, file] : samples) EXPECT_TRUE(showsFile(bank.slot(slot), file)) << file;
 }
