@@ -103,8 +103,8 @@ def tab(emblem, words, selected, language):
     body = slab(TAB_WIDTH - 2, 2 * TAB_HEIGHT, ramp).crop((0, 0, TAB_WIDTH - 2, bottom - top))
     plate = Plate(TAB_WIDTH, TAB_HEIGHT).put(body, (2, top))
     middle = 19 if selected else 22
-    plate.put(emblem, (16, middle), CENTRE)
-    return plate.write(words(language), (25, middle - 12, 70, 24), 14, style)
+    plate.put(emblem, (18, middle), CENTRE, 1.5)
+    return plate.write(words(language), (30, middle - 12, 66, 24), 14, style)
 
 
 def _track(ramp):
@@ -146,7 +146,10 @@ def stripes_caption(language):
 def name_captions(language):
     """One above each of the two boxes."""
     plate = Plate(136, 88)
-    captions = {0: Words("CLUB NAME", "구단 이름", "クラブ名"), 66: Words("NICKNAME", "별명", "ニックネーム")}
+    captions = {
+        0: Words("CLUB NAME", "구단 이름", "クラブ名"),
+        66: Words("NICKNAME", "별명", "ニックネーム"),
+    }
     for y, words in captions.items():
         plate.write(words(language), (0, y, 136, 20), 14, DARK_PRINT)
     return plate

@@ -27,14 +27,14 @@ def bar():
     return paste(picture, stripes(640, HEIGHT - 16, p.NAVY, 20), (0, 8))
 
 
-def _calendar(month):
+def _calendar(page):
     leaf = blank(60, 68)
     paste(leaf, slab(60, 62, CREAM_RAMP), (0, 6))
     paste(leaf, slab(60, 40, RED_RAMP).crop((0, 0, 60, 18)), (0, 6))
     for x in (12, 40):
         paste(leaf, rounded(8, 16, p.INK), (x, 0))
         rect(leaf, (x + 2, 2, 4, 12), p.SILVER)
-    return Plate.of(leaf).write(str(month + 1), (4, 26, 52, 34), 27, DARK_PRINT)
+    return Plate.of(leaf).write(page, (4, 26, 52, 34), 27, DARK_PRINT)
 
 
 def _progress(month):
@@ -47,10 +47,14 @@ def _progress(month):
 
 
 def month_picture(month, language):
-    name = Words(NAMES[month], f"{month + 1}월", f"{month + 1}月")(language)
+    number, initials = str(month + 1), NAMES[month][:3]
+    name = Words(NAMES[month], f"{number}월", f"{number}月")(language)
+    # The calendar says whichever of the two the name does not.
+    page = Words(number, initials, initials)(language)
     runner = trim(figure("run", month % 6 + 1, anybody(month), right=True, face=FACES[month]))
-    plate = Plate(400, HEIGHT).put(_calendar(month), (36, HEIGHT / 2), CENTRE)
-    plate.write(name, (76, 12, 248, 52), 32, GOLD_TEXT).put(_progress(month), (200, 74), CENTRE)
+    plate = Plate(400, HEIGHT).put(_calendar(page), (36, HEIGHT / 2), CENTRE)
+    plate.write(name, (76, 12, 248, 52), 32 if language == "en" else 40, GOLD_TEXT)
+    plate.put(_progress(month), (200, 74), CENTRE)
     return plate.put(runner, (364, HEIGHT - 12), BOTTOM, 2)
 
 

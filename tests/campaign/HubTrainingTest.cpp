@@ -20,19 +20,16 @@ TEST(Training, PricesDoubleUpToTheIntLimit) {
     EXPECT_EQ(vexelPriceAt(ranges::Trainings.high), INT_MAX);
 }
 
-TEST(Training, NoRunOfOpenTrainingsWearsAStatAway) {
-    std::vector<TeamStats> reached{{33, 32, 31}, {31, 31, 200}};
-    for (std::size_t next = 0; next < reached.size(); ++next) {
-        const TeamStats stats = reached[next];
-        EXPECT_GE(std::ranges::min(valuesOf(stats)), StatFloor - 2);
-        for (const Training training : Trainings) {
-            const TeamStats trained = statsAfter(stats, training);
-            const bool isOffered = training.payment == Payment::Gold && !isLocked(stats, training);
-            if (isOffered && trained.total() < 280 && std::ranges::count(reached, trained) == 0) {
-                reached.push_back(trained);
-            }
-            if (reached.size() > 2000) return;
-        }
+TEST(Training, NeglectCannotWearAStatAwayOrLockEveryNormalTraining) {
+    TeamStats stats{33, 30, 40};
+    for (int bought = 0; bought < 200; ++bought) {
+        // Stamina comes last, so it is trained only when nothing else can be.
+        const auto open = std::ranges::find_if(Trainings, [&](Training training) {
+            return training.payment == Payment::Gold && !isLocked(stats, training);
+        });
+        ASSERT_NE(open, Trainings.end());
+        stats = statsAfter(stats, *open);
+        ASSERT_GE(std::ranges::min(valuesOf(stats)), StatFloor - 2);
     }
 }
 
