@@ -41,6 +41,8 @@ Shared<Scene> IntroScene::createScene() {
 }
 
 IntroScene::IntroScene() {
+    // The restart after a cloud load comes here with the tune playing, and the loaded settings may forbid it.
+    stopMusic();
     playMusic(MenuMusic);
     createBG();
     GameSharing::initGameSharing();

@@ -2,7 +2,7 @@
 
 #include "widgets/TeamCard.h"
 
-// What choosing a team writes to the store.
+// What choosing a team writes to the store, and what its campaign pays in the end.
 
 namespace kickvolt {
 
@@ -17,6 +17,11 @@ void storeExhibitionSide(int side, int team, const ShownHair& hair);
 
 /// Any team of tiers 1 to `highestTier` but `team` itself.
 int drawOpponent(int team, int highestTier);
+
+/// A campaign has ended, and the title has yet to pay for it.
+constexpr bool isRewardWaiting(CampaignEvent event) {
+    return event == EventRetire || event == EventEnding;
+}
 
 /// The Vexel that a finished campaign pays for its team's stat total.
 int campaignReward(CampaignEvent event, RetireKind retirement, int statTotal);

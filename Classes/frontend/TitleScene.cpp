@@ -4,6 +4,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/GameSharing.h"
 #include "foundation/Sounds.h"
+#include "frontend/TeamRecords.h"
 #include "frontend/WebviewManager.h"
 #include "widgets/Backdrop.h"
 
@@ -31,8 +32,10 @@ TitleScene::TitleScene() {
     DataManager::get_instance().rewardContext = RewardContextTitle;
     add(makeBackdrop());
 
-    if (eventType == EventRetire || eventType == EventEnding) {
+    if (isRewardWaiting(eventType)) {
         popupState = Registration;
+        // Its button is not there yet, and it would cover the price of registering.
+        whatsNew.showBadge(false);
         createRegist();
     } else {
         createUI();
@@ -112,6 +115,7 @@ void TitleScene::doClose() {
     case Registration:
         menuLayer->removeChildren();
         createUI();
+        showMainScreen(true);
         createResult();
         break;
     case Tutorial: break;

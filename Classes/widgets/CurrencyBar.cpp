@@ -7,9 +7,18 @@
 namespace kickvolt {
 
 namespace {
+
 constexpr float TextSize = 15;
 constexpr Color WinColor{178, 217, 255};
 constexpr Color LoseColor{255, 178, 178};
+/// Between one number's start and the next number or coin.
+constexpr float SlotWidth = 62;
+
+void showInSlot(Label& label, std::string_view pattern, int number) {
+    label.setText(format(pattern, number));
+    fitWidth(label, SlotWidth);
+}
+
 } // namespace
 
 CurrencyBar::CurrencyBar(ShopScreen& screen, BarStyle style) : Sprite("ui/mainbar.png") {
@@ -20,8 +29,8 @@ CurrencyBar::CurrencyBar(ShopScreen& screen, BarStyle style) : Sprite("ui/mainba
     const bool inCampaign = style == BarStyle::Campaign;
     if (inCampaign) add(makeText(monthLabel(keys::Date.get()), TextSize), onPanel({188, 8}));
     const int wins = inCampaign ? keys::Win.get() : keys::PVPWin.get();
-    add(makeText(format("Win: %d", wins), TextSize, WinColor), onPanel({234, 8}));
-    add(makeText(format("Lose: %d", keys::Lose.get()), TextSize, LoseColor), onPanel({300, 8}));
+    showInSlot(*add(makeText("", TextSize, WinColor), onPanel({234, 8})), "Win: %d", wins);
+    showInSlot(*add(makeText("", TextSize, LoseColor), onPanel({300, 8})), "Lose: %d", keys::Lose.get());
 
     goldLabel = add(makeText("", TextSize), {.at = {454, 8}, .anchor = Anchor::BottomRight});
     vexelLabel = add(makeText("", TextSize), {.at = {590, 8}, .anchor = Anchor::BottomRight});
@@ -29,8 +38,8 @@ CurrencyBar::CurrencyBar(ShopScreen& screen, BarStyle style) : Sprite("ui/mainba
 }
 
 void CurrencyBar::refresh() {
-    goldLabel->setText(format("%d", DataManager::getGold()));
-    vexelLabel->setText(format("%d", DataManager::getVexel()));
+    showInSlot(*goldLabel, "%d", DataManager::getGold());
+    showInSlot(*vexelLabel, "%d", DataManager::getVexel());
 }
 
 void CurrencyBar::UIChange() {

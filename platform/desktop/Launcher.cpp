@@ -37,8 +37,7 @@ void openCampaign() {
     keys::SelectType.set(SelectCampaign);
     keys::isTitleTuto.set(true);
 
-    const CampaignEvent event = keys::EventType.get();
-    if (event == EventRetire || event == EventEnding) {
+    if (isRewardWaiting(keys::EventType.get())) {
         goTo(Screen::Title);
     } else if (keys::isContinue.get()) {
         goTo(Screen::Manager);

@@ -48,9 +48,12 @@ TEST(Journey, TheCloudBringsBackWhatWasSaved) {
     TestGame player({.dataFolder = saves.path()});
     player.run("set bool isStart true \n set bool isTitleTuto true \n set int Gold 120 \n open TitleScene");
     player.run("click ui/b_options.png \n click ui/b_save.png \n answer Save \n set int Gold 7");
+    player.run("click ui/b_bgm_off.png");
     player.run("click ui/b_load.png \n answer Load \n wait 31");
     EXPECT_EQ(player.sceneName(), "LogoScene");
     EXPECT_EQ(DataManager::getGold(), 120);
+    player.run(ToTheTitle);
+    EXPECT_EQ(player.music, "") << "it was off when the copy was made";
 }
 
 TEST_F(FrontEndTest, AMatchAgainstAnotherPlayerCountsOneWinOrOneLoss) {
