@@ -100,9 +100,12 @@ TEST(Flight, AWeakBounceIsTheLast) {
 }
 
 TEST(Flight, TheExtraTimeBallStopsBouncing) {
-    LooseBall ball{{.ballVelocity = {1, 0, 6}}};
-    for (int tick = 0; tick < 60 * FramesPerSecond; ++tick) ball.tick(Lively);
-    EXPECT_TRUE(ball.resting);
+    // Whether it would rattle on depends on the phase of its last bounces.
+    for (int climb = 2; climb <= 12; ++climb) {
+        LooseBall ball{{.ballVelocity = {1, 0, static_cast<float>(climb)}}};
+        for (int tick = 0; tick < 60 * FramesPerSecond; ++tick) ball.tick(Lively);
+        EXPECT_TRUE(ball.resting) << climb;
+    }
 }
 
 // 5 x 0.99^n first falls below 1/30 at 499.
