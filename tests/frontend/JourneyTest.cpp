@@ -75,5 +75,22 @@ TEST(Journey, TwoPlayersStartOnTheFormationScreenWithTwoFreeTeams) {
     playOut(players);
 }
 
+TEST(Journey, TheCampaignModeOpensWhereTheCampaignStands) {
+    TestGame player({.mode = LaunchMode::Campaign});
+    player.game.launch();
+    EXPECT_EQ(player.sceneName(), "OpeningScene");
+    player.run("open SelectScene \n click free/fb_teamselect1_1.png 0");
+    EXPECT_EQ(player.sceneName(), "ManagerScene");
+
+    player.run("open SelectScene \n click free/fb_teamselect1_1.png 0");
+    EXPECT_EQ(player.sceneName(), "TitleScene") << "only the first team leads to the hub";
+
+    for (const auto& [event, screen] : {std::pair{EventRestart, "ManagerScene"}, {EventEnding, "TitleScene"}}) {
+        keys::EventType.set(event);
+        player.game.launch();
+        EXPECT_EQ(player.sceneName(), screen);
+    }
+}
+
 } // namespace
 } // namespace kickvolt
