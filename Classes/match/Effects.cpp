@@ -14,7 +14,7 @@ constexpr int GoalReward = 50;
 constexpr float GoalBannerStays[] = {0.5f, 0.75f, 2.75f};
 
 Shared<Sprite> addBanner(Node& layer, std::string_view pattern, int number) {
-    const auto banner = layer.add(makeSprite(format(pattern, number)), midCanvas(UiDepth::Banners));
+    auto banner = layer.add(makeSprite(format(pattern, number)), midCanvas(UiDepth::Banners));
     setLit(*banner, false);
     return banner;
 }

@@ -16,7 +16,7 @@ constexpr Vec2 RightNameOffset{592, 50};
 constexpr float NamePlateWidth = 136;
 
 Shared<Sprite> addUnlit(Node& layer, std::string_view image, Vec2 at, Vec2 anchor, int z) {
-    const auto sprite = layer.add(makeSprite(image), {.at = at, .anchor = anchor, .scale = UiScale, .z = z});
+    auto sprite = layer.add(makeSprite(image), {.at = at, .anchor = anchor, .scale = UiScale, .z = z});
     setLit(*sprite, false);
     return sprite;
 }

@@ -18,7 +18,7 @@ WeatherKind drawWeather(bool atNight) {
 
 Shared<Sprite> addGoalLine(Node& field, End end) {
     const auto frames = numberedImages("ui/goalline%d.png", 4);
-    const auto line =
+    auto line =
         field.add(makeSprite(frames.front()), {.at = spotAt(end, {59, 407}),
                                                .anchor = end == End::Left ? Anchor::BottomLeft : Anchor::BottomRight,
                                                .scale = pixelScale});
