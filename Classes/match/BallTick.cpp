@@ -27,7 +27,8 @@ void updateSlowMotion(GameScene& match) {
 
 /// The ball grows as it climbs, and its shadow shrinks.
 void scaleByHeight(const Ball& ball, float height) {
-    const float change = std::abs(height) * 0.002f;
+    constexpr float GrowthPerUnit = 0.002f;
+    const float change = std::abs(height) * GrowthPerUnit;
     ball.shadow->setScale(pixelScale * (1 - change));
     ball.sprite->setScale(pixelScale * (1 + change));
 }
@@ -39,7 +40,7 @@ void keepCameraOnBall(GameScene& match, const BallPlace& place) {
 
     // The follow action has had its turn in this frame, and would trail the ball by one.
     match.fieldLayer->centreOn(target, World);
-    match.weather.scroll(match.fieldLayer->position() - before, target, place.ground, false);
+    match.weather.scroll(match.fieldLayer->position() - before, target, place.ground, isGoal(match.restartKind));
 }
 
 /// After an own goal the first forward is feted.

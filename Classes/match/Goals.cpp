@@ -13,6 +13,8 @@ namespace {
 
 /// Into a wipe, when it covers the whole screen.
 constexpr float restartDelay = 0.5f;
+constexpr float RunOutSeconds = 1;
+constexpr float CelebrationSeconds = 3;
 
 void cutToRestart(GameScene& match, float secondsToWipe) {
     match.after(restartDelay + secondsToWipe, [&match] { match.resetPosition(); });
@@ -21,7 +23,7 @@ void cutToRestart(GameScene& match, float secondsToWipe) {
 
 /// A player who is down takes the pose when he gets up.
 void poseOutfield(Side& side, AniState pose) {
-    for (int index = 0; index < KeeperIndex; ++index) {
+    for (int index = 0; index < OutfieldPlayers; ++index) {
         Player& player = side.players[index];
         if (player.aniState == AniStunned || player.aniState == AniKnockBack) {
             player.nextState = pose;
@@ -77,7 +79,7 @@ void blowWhistle(GameScene& match) {
     } else {
         match.unschedule(&GameScene::MoveTick);
         match.stopRunners();
-        cutToRestart(match, 1);
+        cutToRestart(match, RunOutSeconds);
     }
 }
 
@@ -118,10 +120,10 @@ bool GameScene::checkOutline() {
 
 void GameScene::DelayState() {
     if (clock.isGoldenGoal(periods())) {
-        decideMatch(KeeperIndex);
+        decideMatch(OutfieldPlayers);
     } else {
         matchState = MatchAfterGoal;
-        cutToRestart(*this, 3);
+        cutToRestart(*this, CelebrationSeconds);
     }
 }
 

@@ -13,6 +13,8 @@ namespace kickvolt {
 namespace {
 
 constexpr float FullPower = 2;
+/// Degrees a tick.
+constexpr float SpinPerPower = 12;
 
 float strengthOf(const Player& kicker) {
     return GameData::setBallSpeed(kicker.power, kicker.stamina, kicker.maxStamina);
@@ -37,6 +39,7 @@ void startSpin(GameScene& match, float direction, float power) {
     for (int frame = 1; frame <= Ball::SpinFrames; ++frame) {
         match.ball.spinImages.push_back(format(pattern, match.ball.kind + 1, frame));
     }
+    // The harder the kick, the faster the pictures change.
     match.spinBall((2.5f - power) / 2.5f);
 }
 
@@ -118,7 +121,7 @@ void GameScene::ShotBall(float direction, float power) {
                         .elevation = launchElevation,
                         .strength = strengthOf(kicker())};
     flight = {.ballVelocity = launchVelocity(launch, kind.velocityFactor),
-              .ballSpin = power * 12 * kind.velocityFactor,
+              .ballSpin = power * SpinPerPower * kind.velocityFactor,
               .spinDirection = direction >= 90 && direction < 270 ? FacingLeft : FacingRight};
     flight.predictLanding(ballGround());
     startSpin(*this, direction, power);

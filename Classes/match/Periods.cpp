@@ -8,6 +8,9 @@ namespace kickvolt {
 
 namespace {
 
+constexpr float HalfTimeSeconds = 4.5f;
+constexpr float BreakBeforeExtraTimeSeconds = 5;
+
 bool isLevel(GameScene& match) {
     return match.home().score == match.away().score;
 }
@@ -29,9 +32,9 @@ void takeBreak(GameScene& match, Half next, float seconds) {
 void endNormalTime(GameScene& match) {
     if (!isLevel(match)) {
         // The visitors' keeper joins in when they win; the home keeper keeps his composure.
-        match.decideMatch(match.away().score > match.home().score ? playersPerSide : KeeperIndex);
+        match.decideMatch(match.away().score > match.home().score ? playersPerSide : OutfieldPlayers);
     } else if (!match.isTwoPlayer()) {
-        takeBreak(match, Half::First, 5);
+        takeBreak(match, Half::First, BreakBeforeExtraTimeSeconds);
         match.controlEnabled = true;
         match.ball.kind = ExtraTimeBall;
         match.dressBall();
@@ -70,7 +73,7 @@ void GameScene::checkTime() {
     clock.halfEndPending = false;
     restoreSpeed();
     if (halfTime) {
-        takeBreak(*this, Half::Second, 4.5f);
+        takeBreak(*this, Half::Second, HalfTimeSeconds);
     } else {
         endNormalTime(*this);
     }

@@ -19,7 +19,7 @@ PlayerTeam restartingSide(const GameScene& match) {
 
 int farthestOutfieldIndex(const Figures& players, Vec2 point) {
     int farthest = 0;
-    for (int index = 1; index < KeeperIndex; ++index) {
+    for (int index = 1; index < OutfieldPlayers; ++index) {
         if (distance(players[index].position(), point) > distance(players[farthest].position(), point))
             farthest = index;
     }
@@ -81,7 +81,7 @@ void setUpKickoff(GameScene& match, End end, std::string_view trace) {
 void kickOffAfterGoal(GameScene& match) {
     const bool firstHalf = match.half == Half::First;
     match.after(1, [&match] { match.KickoffEffect(); });
-    if (match.restartKind != OutLeftGoal && match.restartKind != OutRightGoal) {
+    if (!isGoal(match.restartKind)) {
         logDebug(firstHalf ? "resetposition : ballstate error" : "resetposition : ballstate error2");
         return;
     }
@@ -159,7 +159,7 @@ void GameScene::setDefaultPosition(int homeExcluded, int awayExcluded) {
 void GameScene::setWinPosition() {
     restoreSpeed();
     const Rect box = penaltyBox(endOf(TeamAway, half));
-    for (int index = 0; index < KeeperIndex; ++index) {
+    for (int index = 0; index < OutfieldPlayers; ++index) {
         home().players[index].moveTo({drawPitchUnit(box.x, box.right()), drawPitchUnit(box.y, box.top())});
     }
     hide(*referee);

@@ -66,7 +66,7 @@ void GameScene::createWeather() {
 }
 
 void GameScene::moveWeather(const Node& target) {
-    weather.moveTo(target.position(), ballGround(), restartKind == OutLeftGoal || restartKind == OutRightGoal);
+    weather.moveTo(target.position(), ballGround(), isGoal(restartKind));
 }
 
 void GameScene::ChangeBG(int direction) {

@@ -79,6 +79,42 @@ TEST_F(Restart, TheFarthestPlayerThrowsInAndStaysOnTheSpotThoughHeWasFalling) {
     EXPECT_EQ(away(1).position(), toWorld(490, 470));
 }
 
+// For the visitors in the first half alone, the taker is the farthest from the landing point rather than from the
+// out point, and a goal kick has the keeper's elevation rather than that player's.
+TEST_F(Restart, TheVisitorsRestartTheirOwnWayInTheFirstHalf) {
+    constexpr int Forward = 0;
+    constexpr int Defender = 7;
+    const struct {
+        Half half;
+        PlayerTeam side;
+        MatchState restart;
+        RestartKind out;
+        int taker;
+        float elevation;
+    } cases[] = {
+        {Half::First, TeamAway, MatchThrowIn, OutTop, Defender, 30},
+        {Half::Second, TeamAway, MatchThrowIn, OutTop, Forward, 20},
+        {Half::First, TeamAway, MatchGoalKick, OutRightUpper, KeeperIndex, 23},
+        {Half::Second, TeamAway, MatchGoalKick, OutLeftUpper, KeeperIndex, 20},
+        {Half::First, TeamHome, MatchGoalKick, OutLeftUpper, KeeperIndex, 20},
+    };
+    for (const auto& [half, side, restart, out, taker, elevation] : cases) {
+        SCOPED_TRACE(format("half %d, out %d", static_cast<int>(half), static_cast<int>(out)));
+        GameScene& scene = start();
+        scene.half = half;
+        scene.sides[side].players[Forward].moveTo({-9000, 1000});
+        scene.sides[side].players[Defender].moveTo({9000, 1000});
+        scene.makeKicker(scene.sides[opponentOf(side)].players[0]);
+        scene.outPoint = OverTheTop;
+        scene.flight.landingPoint = {-3000, 1000};
+        scene.matchState = restart;
+        scene.restartKind = out;
+        scene.resetPosition();
+        EXPECT_EQ(scene.kickerIndex, taker);
+        EXPECT_EQ(scene.launchElevation, elevation);
+    }
+}
+
 TEST_F(Restart, TheComputerThrowsIntoThePitchAfterTwoSeconds) {
     GameScene& scene = start();
     fly(home(0), OverTheTop);
@@ -148,13 +184,16 @@ TEST_F(Restart, AnOutOnTheStoppedClockEndsTheHalfAtItsKick) {
 }
 
 TEST_F(Restart, FullTimeEndsAMatchThatIsNotLevel) {
-    GameScene& scene = start();
-    scene.half = Half::Second;
-    scene.home().score = 1;
-    playToMark(MatchClock::FullTime, home(4));
-    EXPECT_EQ(scene.matchState, MatchOver);
-    EXPECT_EQ(home(0).aniState, AniCeremony);
-    EXPECT_EQ(away(KeeperIndex).aniState, AniLose);
+    for (const auto& [winner, keeperPose] : {std::pair{TeamAway, AniCeremony}, {TeamHome, AniIdle}}) {
+        GameScene& scene = start();
+        scene.half = Half::Second;
+        scene.sides[winner].score = 1;
+        playToMark(MatchClock::FullTime, home(4));
+        EXPECT_EQ(scene.matchState, MatchOver);
+        EXPECT_EQ(scene.sides[winner].players[0].aniState, AniCeremony);
+        EXPECT_EQ(scene.sides[winner].keeper().aniState, keeperPose);
+        EXPECT_EQ(scene.sides[opponentOf(winner)].keeper().aniState, AniLose);
+    }
     wait(3 * FramesPerSecond + 1);
     run("click ui/ib_ok.png");
 }

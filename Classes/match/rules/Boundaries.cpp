@@ -68,7 +68,7 @@ Out outAt(Vec2 ground, float lift) {
 
 MatchState stateAfter(RestartKind kind, End lastTouchEnd) {
     if (kind == OutTop || kind == OutBottom) return MatchThrowIn;
-    if (kind == OutLeftGoal || kind == OutRightGoal) return MatchGoal;
+    if (isGoal(kind)) return MatchGoal;
     return endOf(kind) == lastTouchEnd ? MatchCornerKick : MatchGoalKick;
 }
 

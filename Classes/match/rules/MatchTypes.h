@@ -41,8 +41,9 @@ enum class End { Left = 1, Right };
 enum class Half { First = 1, Second };
 
 inline constexpr int playersPerSide = 11;
-/// The outfield players come before him: forwards, then midfielders, then defenders.
-inline constexpr int KeeperIndex = playersPerSide - 1;
+/// They have the first indices: forwards, then midfielders, then defenders.
+inline constexpr int OutfieldPlayers = playersPerSide - 1;
+inline constexpr int KeeperIndex = OutfieldPlayers;
 inline constexpr PlayerTeam BothSides[] = {TeamHome, TeamAway};
 
 /// The values of `simSpeed`.
@@ -52,6 +53,10 @@ inline constexpr float FastForward = 2;
 
 constexpr bool isRestart(MatchState state) {
     return state == MatchThrowIn || state == MatchGoalKick || state == MatchCornerKick;
+}
+
+constexpr bool isGoal(RestartKind kind) {
+    return kind == OutLeftGoal || kind == OutRightGoal;
 }
 
 /// The states in which a kicker stands at the ball and a drag may aim.
