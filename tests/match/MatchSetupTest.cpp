@@ -9,7 +9,6 @@
 namespace kickvolt {
 namespace {
 
-using testing::Contains;
 using testing::DoubleNear;
 using testing::Pointwise;
 
