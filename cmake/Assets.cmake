@@ -4,8 +4,9 @@ set(KICKVOLT_ASSETS ${build_root}/assets)
 set(KICKVOLT_PYTHON /usr/bin/python3 CACHE FILEPATH "A Python that has Pillow and NumPy")
 
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS art/*.py art/*.txt)
-# The team buttons show prices that are read from the game's own table.
-list(APPEND art_sources ${PROJECT_SOURCE_DIR}/Classes/foundation/tables/Teams.cpp)
+# The team buttons' prices and the places of the figures' heads are read from the game's own tables.
+list(APPEND art_sources ${PROJECT_SOURCE_DIR}/Classes/foundation/tables/Teams.cpp
+                        ${PROJECT_SOURCE_DIR}/Classes/widgets/HairPoints.h)
 add_custom_command(
   OUTPUT ${build_root}/assets.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${KICKVOLT_ASSETS}

@@ -88,7 +88,6 @@ struct Aim {
     Vec2 touchStart;
     bool aimArmed = true; ///< The touch may still raise the arrow.
     bool firstAimMove = true;
-    float dragAngle = 0;
     Shared<Sprite> aimArrow; ///< Null unless an aim is on.
     Shared<Sprite> miniArrow;
     bool arrowSwayDir = true;

@@ -1,12 +1,13 @@
 #include "widgets/DressedFigure.h"
 
+#include "widgets/HairPoints.h"
 #include "widgets/Layout.h"
 
 namespace kickvolt {
 
 DressedFigure::DressedFigure(const Look& look)
     : Sprite("char/char_idle1.png"), shirt(add(makeSprite(), onPanel({0, 0}))),
-      pants(add(makeSprite(), onPanel({0, 0}))), hair(add(makeSprite(), onPanel({11, 27}))) {
+      pants(add(makeSprite(), onPanel({0, 0}))), hair(add(makeSprite(), onPanel(hairIdle[0]))) {
     setAnchor(Anchor::Bottom);
     dress(look);
 }

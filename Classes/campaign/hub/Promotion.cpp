@@ -1,5 +1,6 @@
 #include "campaign/ManagerScene.h"
 #include "figures/TextureLoading.h"
+#include "widgets/HairPoints.h"
 #include "widgets/Layout.h"
 
 namespace kickvolt {
@@ -13,15 +14,13 @@ constexpr float MessageWidth = 360;
 
 constexpr int TicksPerPose = 6;
 constexpr int CeremonyTicks = 180;
-constexpr std::array<Vec2, clip::Ceremony.frames> hairOffsets{
-    {{10, 26}, {11, 25}, {9, 27}, {10, 26}, {11, 25}, {9, 27}}};
 
 Pose ceremonyPose(int frame, const Kit& kit) {
     const TextureLoading& bank = TextureLoading::get_instance();
     return {.body = bank.slot(clip::Ceremony.slot(frame)),
             .shirt = bank.slot(clip::Ceremony.kitSlot(TexShirt, kit.stripedShirt, frame)),
             .pants = bank.slot(clip::Ceremony.kitSlot(TexPants, kit.stripedPants, frame)),
-            .hairAt = hairOffsets[frame]};
+            .hairAt = hairRun[frame]};
 }
 
 } // namespace

@@ -1,20 +1,14 @@
 // Which picture a figure shows, and where its hair, gauge and trophy sit on it.
 
 #include "figures/Player.h"
+#include "widgets/HairPoints.h"
 
 #include <span>
 
 namespace kickvolt {
 namespace {
 
-// Lower left corners in the pixels of a body that faces left, one for each frame.
-constexpr Vec2 hairIdle[] = {{11, 27}, {11, 26}, {11, 27}, {12, 28}};
-constexpr Vec2 hairRun[] = {{10, 26}, {11, 25}, {9, 27}, {10, 26}, {11, 25}, {9, 27}};
-constexpr Vec2 hairDrawing[] = {{13, 27}, {14, 27}, {6, 26}, {8, 26}};
-constexpr Vec2 hairHit[] = {{15, 26}, {22, 18}, {19, 16}};
-constexpr Vec2 hairKick[] = {{9, 23}, {7, 22}, {5, 25}, {5, 26}, {7, 25}};
-constexpr Vec2 hairLose[] = {{9, 25}, {7, 23}, {7, 16}, {5, 15}, {12, 0}};
-constexpr Vec2 hairStandUp[] = {{17, 18}, {15, 20}};
+// Lower left corners in the pixels of a body that faces left.
 constexpr Vec2 trophyCeremony[] = {{18, 29}, {19, 28}, {17, 30}, {18, 29}, {19, 28}, {17, 30}};
 constexpr Vec2 GaugeUpright{28, 5};
 constexpr Vec2 GaugeLying{35, 5};
