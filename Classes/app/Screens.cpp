@@ -1,7 +1,11 @@
 #include "app/Screens.h"
 
+#include "campaign/EndingScene.h"
+#include "campaign/GameAfterScene.h"
+#include "campaign/LeagueScene.h"
 #include "campaign/ManagerScene.h"
-#include "engine/Layer.h"
+#include "campaign/MatchScene.h"
+#include "campaign/OpeningScene.h"
 #include "frontend/FormationScene.h"
 #include "frontend/IntroScene.h"
 #include "frontend/LogoScene.h"
@@ -27,11 +31,6 @@ template <class T> Row row(Screen screen, std::string_view className) {
     return {screen, className, typeid(T), &T::createScene};
 }
 
-/// An empty stand-in for a screen that is not written yet.
-template <Screen> struct Unwritten : Scene {
-    static Shared<Scene> createScene() { return std::make_shared<Unwritten>(); }
-};
-
 const std::array Rows{
     // From the launch to the title.
     row<LogoScene>(Screen::Logo, "LogoScene"),
@@ -50,13 +49,13 @@ const std::array Rows{
     row<ManagerScene>(Screen::Manager, "ManagerScene"),
 
     // The campaign's season.
-    row<Unwritten<Screen::League>>(Screen::League, "LeagueScene"),
-    row<Unwritten<Screen::Match>>(Screen::Match, "MatchScene"),
-    row<Unwritten<Screen::GameAfter>>(Screen::GameAfter, "GameAfterScene"),
+    row<LeagueScene>(Screen::League, "LeagueScene"),
+    row<MatchScene>(Screen::Match, "MatchScene"),
+    row<GameAfterScene>(Screen::GameAfter, "GameAfterScene"),
 
     // The campaign's story.
-    row<Unwritten<Screen::Opening>>(Screen::Opening, "OpeningScene"),
-    row<Unwritten<Screen::Ending>>(Screen::Ending, "EndingScene"),
+    row<OpeningScene>(Screen::Opening, "OpeningScene"),
+    row<EndingScene>(Screen::Ending, "EndingScene"),
 };
 
 template <class Field> const Row* rowWith(Field Row::*field, const Field& value) {

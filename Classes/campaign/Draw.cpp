@@ -128,6 +128,14 @@ int weightOf(int team) {
 
 } // namespace
 
+Entrant drawSingleOpponent(int playerTeam) {
+    constexpr int Best = TeamsPerTier - 1;
+    constexpr int SecondBest = Best - 1;
+    int team = randomInt(SecondBest, Best);
+    if (team == playerTeam) team = team == Best ? SecondBest : Best;
+    return {team, setEnemyFormation(g_TeamData[team].tier)};
+}
+
 Bracket drawBracket(int league, int playerTeam) {
     const int groups = groupCount(league);
     Bracket bracket{league, playerTeam, groups > 0 ? randomInt(1, groups) : 0, {}};

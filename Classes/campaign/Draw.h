@@ -4,6 +4,9 @@
 
 namespace kickvolt {
 
+/// The first league's opponent: one of the two best teams of the lowest tier.
+Entrant drawSingleOpponent(int playerTeam);
+
 /// Draws the whole bracket of a league above the first.
 Bracket drawBracket(int league, int playerTeam);
 

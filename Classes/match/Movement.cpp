@@ -2,7 +2,6 @@
 
 #include "match/GameScene.h"
 
-#include "engine/Random.h"
 #include "match/rules/Steering.h"
 
 namespace kickvolt {
@@ -109,15 +108,7 @@ void GameScene::faceToward(Player& figure, float x) {
 }
 
 void GameScene::raiseDust(const Player& runner) {
-    if (!raisesDust(runner.aniCounter, runner.runFrameTicks)) return;
-
-    const Vec2 foot = runner.position();
-    const Vec2 atHeel = foot + Vec2{foot.x < ballGround().x ? -10.0f : 10.0f, 10};
-    const float seconds = 0.25f / simSpeed;
-    const Shared<Sprite> dust =
-        fieldLayer->add(makeSprite("eff/dust.png"), {.at = atHeel, .scale = 2, .z = depthAt(foot.y - 1)});
-    dust->setRotation(static_cast<float>(randomInt(0, 360)));
-    dust->run(act::sequence({act::together({act::scaleTo(seconds, 4), act::fadeOut(seconds)}), act::removeSelf()}));
+    addDust(*fieldLayer, runner, ballGround().x, simSpeed);
 }
 
 } // namespace kickvolt

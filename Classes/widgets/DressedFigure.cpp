@@ -22,6 +22,11 @@ void DressedFigure::dress(const Look& look) {
     hair->setTint(look.hair.color);
 }
 
+void DressedFigure::faceRight() {
+    setFlippedX(true);
+    for (const auto& part : {shirt, pants, hair}) part->setFlippedX(true);
+}
+
 void DressedFigure::showPose(const Pose& pose) {
     setTexture(pose.body);
     shirt->setTexture(pose.shirt);

@@ -21,6 +21,8 @@ public:
     void dress(const Look& look);
     /// Keeps the colours.
     void showPose(const Pose& pose);
+    /// The pictures face left. The standing pose alone keeps its hair in place when mirrored.
+    void faceRight();
     void hideHair() { hair->setVisible(false); }
 
 private:

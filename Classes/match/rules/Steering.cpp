@@ -1,13 +1,9 @@
 #include "match/rules/Steering.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace kickvolt {
 
 namespace {
 
-constexpr float DegreesPerRadian = 57.29578f;
 constexpr float SteeredAboveFeet = 20;
 
 /// How far a player strays from his base spot for the ball, on either axis, for each zone level.
@@ -42,22 +38,6 @@ Vec2 coverTheWing(End end, Vec2 ball) {
 
 } // namespace
 
-float headingTo(Vec2 from, Vec2 target) {
-    return std::atan2(from.y - target.y, from.x - target.x) * DegreesPerRadian + 180;
-}
-
-Vec2 unitVector(float heading) {
-    const float radians = heading * std::numbers::pi_v<float> / 180;
-    return {std::cos(radians), std::sin(radians)};
-}
-
-Vec2 stride(float heading, float speed) {
-    Vec2 velocity = unitVector(heading) * speed;
-    if ((heading > 90 && heading <= 91) || (heading >= 269 && heading < 270)) velocity.x *= 2;
-    if ((heading > 89 && heading <= 90) || (heading >= 270 && heading < 271)) velocity.x = 0;
-    return velocity;
-}
-
 Vec2 stepToward(Vec2 feet, Vec2 aim, Gait gait, float moveSpeed, float simSpeed) {
     const float heading = headingTo(gait == Gait::Walker ? feet : feet + Vec2{0, SteeredAboveFeet}, aim);
     const Vec2 velocity = gait == Gait::Keeper ? unitVector(heading) * moveSpeed : stride(heading, moveSpeed);
@@ -80,11 +60,6 @@ std::optional<Vec2> keeperAim(End end, const BallSighting& ball) {
     const bool behindGoalLine = (atBall.x < box.x) == (end == End::Left);
     if (behindGoalLine) return std::nullopt;
     return narrowTheAngle(end, ball.ground);
-}
-
-bool raisesDust(int aniCounter, int runFrameTicks) {
-    const bool footIsDown = aniCounter / 6 % 3 == 2;
-    return footIsDown && aniCounter % runFrameTicks <= 1;
 }
 
 } // namespace kickvolt

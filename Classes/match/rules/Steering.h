@@ -1,22 +1,11 @@
 #pragma once
 
+#include "figures/Running.h"
 #include "match/rules/Pitch.h"
 
 #include <optional>
 
-// Angles are degrees, counter-clockwise from the direction of the right goal. Speeds are world units a tick.
-
 namespace kickvolt {
-
-/// From 0 to 360.
-float headingTo(Vec2 from, Vec2 target);
-
-/// The vector of length 1 along a heading.
-Vec2 unitVector(float heading);
-
-/// The velocity along a heading. Within a degree of the vertical, a drift to the left is doubled and a
-/// drift to the right dropped.
-Vec2 stride(float heading, float speed);
 
 /// Who is steered, and how.
 enum class Gait {
@@ -44,8 +33,5 @@ Vec2 outfieldAim(Vec2 feet, Vec2 baseSpot, const BallSighting& ball, int zoneLev
 
 /// Where the keeper of an end runs; nowhere while the ball is behind his goal line.
 std::optional<Vec2> keeperAim(End end, const BallSighting& ball);
-
-/// Whether a runner raises dust at this count of his animation.
-bool raisesDust(int aniCounter, int runFrameTicks);
 
 } // namespace kickvolt
