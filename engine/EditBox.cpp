@@ -70,6 +70,7 @@ Claim EditBox::onTouchBegan(const Touch& touch) {
 
 void EditBox::onTouchEnded(const Touch& touch) {
     if (!covers(touch.location)) return;
+    keepComposition();
     input().setFocus(std::static_pointer_cast<EditBox>(shared_from_this()));
     schedule(&EditBox::whileEditing);
     refresh();
@@ -106,6 +107,10 @@ void EditBox::whileEditing() {
 
 void EditBox::stopEditing() {
     unschedule(&EditBox::whileEditing);
+    keepComposition();
+}
+
+void EditBox::keepComposition() {
     typed += composing;
     composeText("");
 }

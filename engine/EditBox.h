@@ -45,6 +45,7 @@ private:
     std::u32string admit(std::string_view text) const;
     void whileEditing();
     void stopEditing();
+    void keepComposition();
     void refresh();
 
     EditBoxStyle style;
