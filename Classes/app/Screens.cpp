@@ -6,6 +6,7 @@
 #include "campaign/ManagerScene.h"
 #include "campaign/MatchScene.h"
 #include "campaign/OpeningScene.h"
+#include "engine/Log.h"
 #include "frontend/FormationScene.h"
 #include "frontend/IntroScene.h"
 #include "frontend/LogoScene.h"
@@ -68,7 +69,9 @@ template <class Field> const Row* rowWith(Field Row::*field, const Field& value)
 } // namespace
 
 Shared<Scene> createScreen(Screen screen) {
-    return rowWith(&Row::screen, screen)->create();
+    const Row& found = *rowWith(&Row::screen, screen);
+    logDebug("screen %s", found.className);
+    return found.create();
 }
 
 Shared<Scene> createScreenNamed(std::string_view className) {

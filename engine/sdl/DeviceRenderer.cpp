@@ -4,6 +4,8 @@
 #include "engine/sdl/DeviceTexture.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace engine {
@@ -82,7 +84,9 @@ void DeviceRenderer::fill(const Quad& quad) {
 
     upload.setFilter(quad.texture->filter);
     SDL_SetTextureBlendMode(upload.texture.get(), blendModeOf(quad, upload.opaque));
-    submit(quad, part, upload.texture.get(), Transform::onto(upload.kept).inverse() * toPicture);
+    const Transform toTexture = Transform::onto(upload.kept).inverse() * toPicture;
+    if (premultiplied) return submit(quad, part, upload.texture.get(), toTexture);
+    blit(quad, part, upload.texture.get(), toTexture.bounds(part));
 }
 
 DeviceTexture& DeviceRenderer::uploadOf(Texture& texture) {
@@ -115,6 +119,30 @@ void DeviceRenderer::submit(const Quad& quad, Rect part, SDL_Texture* texture, c
                              vertex(part.x, part.y)};
     constexpr std::array Triangles{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(device.get(), texture, corners.data(), corners.size(), Triangles.data(), Triangles.size());
+}
+
+void DeviceRenderer::blit(const Quad& quad, Rect part, SDL_Texture* texture, Rect source) {
+    SDL_Point size{};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    const auto of = [](int whole, float share) {
+        return static_cast<int>(std::lround(static_cast<float>(whole) * share));
+    };
+    const SDL_Rect from{of(size.x, source.x), of(size.y, 1 - source.top()), of(size.x, source.width),
+                        of(size.y, source.height)};
+
+    const auto [across, up, corner] = viewport.place(quad) * Transform::onto(part);
+    const Size extent{length(across), length(up)};
+    const Vec2 topLeft = corner + (across + up) / 2 - extent.centre();
+    const SDL_FRect to{std::round(topLeft.x), std::round(topLeft.y), std::round(extent.width),
+                       std::round(extent.height)};
+    const double degrees = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
+    const bool isMirrored = across.x * up.y > across.y * up.x;
+    const int flip = (quad.source.width < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                     ((quad.source.height < 0) != isMirrored ? SDL_FLIP_VERTICAL : 0);
+
+    SDL_SetTextureColorMod(texture, quad.shade.tint.r, quad.shade.tint.g, quad.shade.tint.b);
+    SDL_SetTextureAlphaMod(texture, quad.shade.opacity);
+    SDL_RenderCopyExF(device.get(), texture, &from, &to, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 } // namespace engine

@@ -31,6 +31,8 @@ private:
     SDL_Color colorOf(Shade shade) const;
     /// Draws `part` of the quad's unit square. `toTexture` takes that square to the texture's own fractions.
     void submit(const Quad& quad, Rect part, SDL_Texture* texture, const Transform& toTexture);
+    /// The same on the processor, where textured triangles are slow and a texel out.
+    void blit(const Quad& quad, Rect part, SDL_Texture* texture, Rect source);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> device;
     /// Drawing on the processor knows only straight alpha.
