@@ -3,9 +3,8 @@
 from typing import NamedTuple
 
 from .figures.dress import anybody, figure
-from .figures.trophies import trophy
 from .kit import palette as p
-from .kit.canvas import CENTRE, blank, outline, paste, rect, scale, trim
+from .kit.canvas import CENTRE, blank, outline, paste, rect, scale, silhouette, tint, trim
 from .kit.icons import icon
 from .kit.ornaments import bubble, rays, sparkle
 from .kit.panels import (
@@ -18,6 +17,7 @@ from .kit.panels import (
     slab,
     stripes,
 )
+from .kit.pixel_font import pixel_text
 
 BOX_WIDTH, BOX_HEIGHT = 96, 80
 FRAME_HEIGHT = 272
@@ -44,13 +44,13 @@ EIGHT_TEAMS = (Row(16, 0, 112, 8), Row(72, 84, 224, 4), Row(184, 132, 448, 2), R
 
 def _fans(ramp, cheering):
     """Three supporters, who look over the edge of their team's box."""
-    stand = blank(BOX_WIDTH - 8, 26)
+    stand = blank(BOX_WIDTH - 8, 24)
     paste(stand, stripes(*stand.size, ramp.shade))
     for place, x in enumerate((17, 44, 71)):
         look = anybody(place * 5 + sum(ramp.base) % 7, ramp.light, ramp.dark)
         face = ("joy", "shout", "keen")[place] if cheering else ("sad", "sob", "sad")[place]
         fan = trim(figure("idle", 1, look, right=place == 0, face=face))
-        paste(stand, fan if cheering else fan.convert("LA").convert("RGBA"), (x, 36), BOTTOM)
+        paste(stand, fan if cheering else fan.convert("LA").convert("RGBA"), (x, 37), BOTTOM)
     return stand
 
 
@@ -66,22 +66,24 @@ def team_box(ramp, cheering=True):
 
 
 def _empty_slot():
-    slot = rounded(BOX_WIDTH, BOX_HEIGHT, p.with_alpha(p.NIGHT, 150))
+    slot = silhouette(slab(BOX_WIDTH, BOX_HEIGHT), p.NAVY)
+    paste(slot, stripes(BOX_WIDTH - 12, BOX_HEIGHT - 12, p.mix(p.NAVY, p.NIGHT, 0.5)), (6, 6))
     for x in range(6, BOX_WIDTH - 6, 12):
         for y in (2, BOX_HEIGHT - 4):
             rect(slot, (x + 2, y, 8, 2), p.SKY)
     for y in range(6, BOX_HEIGHT - 12, 12):
         for x in (2, BOX_WIDTH - 4):
             rect(slot, (x, y + 6, 2, 8), p.SKY)
-    return paste(slot, scale(icon("shirt"), 2), (BOX_WIDTH // 2, BOX_HEIGHT // 2), CENTRE)
+    mark = outline(tint(trim(pixel_text("?")), p.SKY), corners=True)
+    return paste(slot, scale(mark, 4), (BOX_WIDTH // 2, BOX_HEIGHT // 2), CENTRE)
 
 
 def _winners_slot():
     slot = slab(BOX_WIDTH, BOX_HEIGHT, GOLD_RAMP)
     paste(slot, rounded(BOX_WIDTH - 12, BOX_HEIGHT - 14, p.NAVY), (6, 6))
     paste(slot, rays(BOX_WIDTH - 12, BOX_HEIGHT - 14, p.DUSK), (6, 6))
-    paste(slot, scale(trophy(6), 2), (BOX_WIDTH // 2, BOX_HEIGHT // 2), CENTRE)
-    for at in ((17, 20), (80, 30), (20, 56), (76, 60)):
+    paste(slot, scale(icon("trophy"), 3), (BOX_WIDTH // 2, BOX_HEIGHT // 2), CENTRE)
+    for at in ((14, 18), (82, 24), (18, 58), (78, 60)):
         paste(slot, sparkle(), at, CENTRE)
     return slot
 
@@ -99,7 +101,7 @@ def _paths(width, rows):
                 x = side + outwards * 24
             y = next_top + (BOX_HEIGHT - 20 if row.count == 8 else BOX_HEIGHT // 2)
             rect(paths, (x // DOT - 1, y // DOT - 1, 2, (top - y) // DOT), p.CREAM)
-            rect(paths, (min(x, side) // DOT + 1, y // DOT - 1, abs(x - side) // DOT - 2, 2), p.CREAM)
+            rect(paths, (min(x, side) // DOT, y // DOT - 1, abs(x - side) // DOT, 2), p.CREAM)
     return scale(outline(paths, corners=True, grow=False), DOT)
 
 

@@ -24,7 +24,7 @@ private:
 };
 
 /// The end of a league, in the stadium of its last match: a lap of honour after a title, or else one
-/// player on his knees. OK leads on to the hub, or to the story that ends the campaign.
+/// player in despair. OK leads on to the hub, or to the story that ends the campaign.
 class GameAfterScene : public ScreenScene {
 public:
     static Shared<Scene> createScene();

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float BoxTextSize = 15;
 constexpr float JapaneseNameSize = 11;
+constexpr float BadgeWidth = 16;
 constexpr float NameWidth = 88;
 
 struct BoxTexts {
@@ -36,7 +37,7 @@ std::string_view boxImageOf(Standing standing) {
 Shared<Sprite> makeTeamBox(const TableEntry& entry) {
     const BoxTexts texts = textsOf(entry);
     auto box = makeSprite(boxImageOf(entry.standing));
-    box->add(makeText(format("%d", texts.tier), BoxTextSize, Black), standingAt({10, 60}));
+    fitWidth(*box->add(makeText(format("%d", texts.tier), BoxTextSize, Black), standingAt({10, 60})), BadgeWidth);
 
     const float nameSize = language() == Language::Japanese ? JapaneseNameSize : BoxTextSize;
     fitWidth(*box->add(makeText(texts.name, nameSize, Black), standingAt({48, 33})), NameWidth);

@@ -18,7 +18,7 @@ using Looks = std::array<Look, 2>;
 
 constexpr std::array<float, 2> SpeakerX{440, 840};
 constexpr std::array<float, 2> BubbleX{444, 836};
-constexpr float LineWidth = 396;
+constexpr float LineWidth = 388;
 
 /// The ending has no dialogue.
 CampaignEvent storedDialogue() {

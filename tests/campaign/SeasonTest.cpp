@@ -1,0 +1,152 @@
+// League selection and the bracket.
+
+#include "HubTest.h"
+
+#include "campaign/BracketTable.h"
+#include "campaign/Draw.h"
+#include "campaign/LeagueScene.h"
+
+namespace kickvolt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class SeasonTest : public HubTest {
+protected:
+    /// The bracket screen of a league in which slot n holds team 30 + n, and the first slot of each round ours.
+    void openBracket(int league, int wins) {
+        Bracket bracket{league, 0, 2, {}};
+        for (int slot = 0; slot < bracketLength(league); ++slot) bracket.slots.push_back({30 + slot, slot % 14});
+        for (int round = 0; round <= wins; ++round) bracket.slots[roundOf(league, round).first].team = 0;
+        storeBracket(bracket);
+        keys::selectLeague.set(league);
+        keys::isLeague.set(true);
+        keys::Victory.set(wins);
+        run("open MatchScene");
+    }
+};
+
+/// A letter for each box, and a space between rounds: ours is O, a running team R, and a beaten one a dot.
+std::string sketchOf(const BracketTable& table) {
+    std::string sketch;
+    for (float row = table.entries.front().corner.y; const TableEntry& entry : table.entries) {
+        if (std::exchange(row, entry.corner.y) != entry.corner.y) sketch += ' ';
+        sketch += "OR."[static_cast<int>(entry.standing)];
+    }
+    return sketch;
+}
+
+TEST(BracketTable, RevealsTheCurrentStageRoundByRound) {
+    const std::vector<int> eight{1, 2, 0, 3, 4, 5, 6, 7, /**/ 2, 0, 4, 7, /**/ 0, 7};
+    const auto then = [&](std::vector<int> secondStage) {
+        secondStage.insert(secondStage.begin(), eight.begin(), eight.end());
+        return secondStage;
+    };
+    const auto fourMore = then({8, 9, 10, 0, /**/ 9, 0});
+    const auto eightMore = then({8, 9, 10, 11, 12, 0, 13, 14, /**/ 8, 11, 0, 13, /**/ 11, 0});
+    const struct {
+        int league;
+        std::vector<int> teams;
+        int wins;
+        std::string sketch;
+        int group;
+        Vec2 lastCorner;
+    } cases[] = {
+        {1, {5, 0, 6, 7, 0, 7}, 0, "RORR", 0, {488, 8}},
+        {1, {5, 0, 6, 7, 0, 7}, 1, ".O.R OR", 0, {416, 92}},
+        {2, eight, 0, "RRORRRRR", 0, {800, 0}},
+        {2, eight, 1, ".RO.R..R RORR", 0, {744, 84}},
+        {6, fourMore, 2, "..O....R .O.R OR", 3, {632, 132}},
+        {6, fourMore, 3, "RRRO", 0, {488, 8}},
+        {6, fourMore, 4, ".R.O RO", 0, {416, 92}},
+        {8, eightMore, 3, "RRRRRORR", 0, {800, 0}},
+        {8, eightMore, 5, "...R.O.. .RO. RO", 0, {632, 132}},
+    };
+    for (const auto& [league, teams, wins, sketch, group, lastCorner] : cases) {
+        SCOPED_TRACE(format("league %d after %d wins", league, wins));
+        Bracket bracket{league, 0, groupCount(league) > 0 ? 3 : 0, {}};
+        for (const int team : teams) bracket.slots.push_back({team, 0});
+
+        const BracketTable table = readBracket(bracket, wins);
+        EXPECT_EQ(sketchOf(table), sketch);
+        EXPECT_EQ(table.group, group);
+        EXPECT_EQ(table.entries.back().corner, lastCorner);
+    }
+}
+
+TEST(LeagueCards, NameTheStageThatWasReached) {
+    const auto stagesOf = [](int league) {
+        std::vector<std::string> stages(StageCount);
+        for (int wins = 0; wins < StageCount; ++wins) stages[wins] = stageReached(league, wins);
+        return stages;
+    };
+    EXPECT_THAT(stagesOf(0), testing::Each("-"));
+    EXPECT_THAT(stagesOf(3), ElementsAre("-", "4", "2nd", "", "", ""));
+    EXPECT_THAT(stagesOf(8), ElementsAre("-", "32", "16", "8", "4", "2nd"));
+}
+
+TEST_F(SeasonTest, TheHighestOpenLeagueShowsOnlyItsOwnResult) {
+    run("set int UnlockLeague 4 \n set int selectLeague 4 \n set int Victory 2 \n open LeagueScene");
+    EXPECT_EQ(timesShown("1st"), 4);
+    EXPECT_EQ(timesShown("4"), 1);
+    EXPECT_EQ(timesShown("-"), 0);
+
+    run("set int selectLeague 2 \n open LeagueScene");
+    EXPECT_EQ(timesShown("4"), 0);
+    EXPECT_EQ(timesShown("-"), 1);
+}
+
+TEST_F(SeasonTest, OnlyTheFirstChoiceOfAnOpenLeagueCounts) {
+    run("set int UnlockLeague 2 \n set int Victory 1 \n open LeagueScene \n tap 1080 300");
+    ASSERT_EQ(sceneName(), "LeagueScene");
+
+    scene<LeagueScene>().setLeague(1);
+    scene<LeagueScene>().setLeague(2);
+    wait(1);
+    EXPECT_EQ(sceneName(), "MatchScene");
+    EXPECT_EQ(keys::selectLeague.get(), 1);
+    EXPECT_EQ(keys::Victory.get(), 0);
+    EXPECT_TRUE(keys::isLeague.get());
+}
+
+TEST_F(SeasonTest, TheFirstLeagueNeverPitsATeamAgainstItself) {
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(drawSingleOpponent(6).team, 7);
+        EXPECT_EQ(drawSingleOpponent(7).team, 6);
+    }
+}
+
+TEST_F(SeasonTest, TheBackKeyClosesTheShopBeforeItLeaves) {
+    openBracket(1, 0);
+    for (const std::string screen : {"LeagueScene", "MatchScene"}) {
+        run("open " + screen + " \n click ui/goldplus.png \n back");
+        EXPECT_EQ(sceneName(), screen);
+        run("back");
+        EXPECT_EQ(sceneName(), "ManagerScene");
+    }
+}
+
+TEST_F(SeasonTest, ATouchShowsTheCardOfTheTeamUnderItAlsoAfterScrolling) {
+    openBracket(4, 0);
+    EXPECT_THAT(texts(), IsSupersetOf({"Group B", "Rockets", "275PTS"}));
+    run("tap 120 200");
+    EXPECT_THAT(texts(), IsSupersetOf({"Riverside", "PW 95"}));
+
+    run("drag 1200 600 200 600 \n wait 120");
+    EXPECT_THAT(texts(), Not(Contains("Riverside")));
+    run("tap 1130 200");
+    EXPECT_THAT(texts(), IsSupersetOf({builtInName(37).club, format("PW %d", builtInStats(37).pow)}));
+}
+
+TEST_F(SeasonTest, ADamagedBracketGivesWayToLeagueSelection) {
+    openBracket(8, 4);
+    run("set int EnemyNum 6 \n open MatchScene \n wait 2");
+    EXPECT_EQ(sceneName(), "LeagueScene");
+    EXPECT_FALSE(keys::isLeague.get());
+}
+
+} // namespace
+} // namespace kickvolt
