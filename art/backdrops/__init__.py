@@ -5,4 +5,4 @@ from . import intro, leagues, story, tactics
 
 def build(out):
     for module in (intro, story, tactics, leagues):
-        module.add_to(out)
+        module.build(out)

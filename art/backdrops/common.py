@@ -3,7 +3,7 @@
 from ..kit import palette as p
 from ..kit.canvas import CENTRE, blank, gradient, paste
 from ..scenery import land, sky
-from ..scenery.materials import Ramp
+from ..scenery.materials import Paint
 
 #: A backdrop is drawn at this size and doubled. A wide screen shows rows 30 to 210 of it.
 SIZE = WIDTH, HEIGHT = 320, 240
@@ -15,8 +15,8 @@ NIGHTTIME = (p.INK, p.NIGHT, p.NAVY, p.mix(p.NAVY, p.PLUM, 0.6), p.PLUM)
 FAR_GREEN = p.mix(p.GREEN, p.SKY, 0.45)
 HAZE = p.mix(p.SKY, p.DUSK, 0.22)
 MOWN = (
-    Ramp(p.LIME, p.GRASS, p.GREEN),
-    Ramp(p.GRASS, p.mix(p.GRASS, p.GREEN, 0.4), p.mix(p.GREEN, p.FOREST, 0.3)),
+    Paint(p.LIME, p.GRASS, p.GREEN),
+    Paint(p.GRASS, p.mix(p.GRASS, p.GREEN, 0.4), p.mix(p.GREEN, p.FOREST, 0.3)),
 )
 
 

@@ -84,7 +84,7 @@ def verge():
     return strip
 
 
-def add_to(out):
+def build(out):
     pictures = {"bg": background(), "cloud": clouds(), "city": town(), "ground": verge()}
     for name, picture in pictures.items():
         out.picture(f"title/tt_{name}.png", scale(picture, DOT))

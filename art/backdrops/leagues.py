@@ -84,7 +84,7 @@ def _locked(card, language):
     return card.draw(State.LOCKED, language).put(icon("lock"), middle, CENTRE, zoom=2)
 
 
-def add_to(out):
+def build(out):
     for number, league in enumerate(LEAGUES, start=1):
         card = _card(number, *league)
         card.write(out, f"ui/b_league{number}")

@@ -72,7 +72,7 @@ def season_over():
     for x, seed in [(0, 1), (196, 5)]:
         far_bank = sky.skyline(124, 44, p.mix(p.PLUM, p.SALMON, 0.3), p.GOLD, seed)
         paste(picture, far_bank, (x, 126), BOTTOM_LEFT)
-    paste(picture, land.water((WIDTH, 26), m.Ramp(p.GOLD, p.SALMON, p.VIOLET)), (0, 125))
+    paste(picture, land.water((WIDTH, 26), m.Paint(p.GOLD, p.SALMON, p.VIOLET)), (0, 125))
     for step, half in enumerate((18, 13, 15, 9, 11, 5, 6)):
         rect(picture, (160 - half + step % 2 * 2, 126 + step * 3, half * 2, 1), p.CREAM)
     stage = _field()
@@ -103,6 +103,6 @@ def triumph():
     return picture
 
 
-def add_to(out):
+def build(out):
     for name, draw in {"opening": opening, "failending": season_over, "ending": triumph}.items():
         out.picture(f"ui/{name}_bg.png", scale(draw(), DOT))

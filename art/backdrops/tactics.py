@@ -43,5 +43,5 @@ def formation_table():
     return paste(panel(WIDTH * DOT, HEIGHT * DOT), scale(face, DOT), (RIM * DOT, RIM * DOT))
 
 
-def add_to(out):
+def build(out):
     out.picture("ui/formationtable.png", formation_table())

@@ -1,11 +1,11 @@
 """The dog that gets on to the pitch: a head and a body drawn by hand, on legs from a table."""
 
 from ..kit.canvas import BOTTOM, blank, flip, line, outline, paste, rotate, trim
+from ..kit.grids import named_grids
 from ..kit.palette import BROWN, CREAM, SAND, TAN
-from .grids import named_grids
 from .rig import GROUND, HEIGHT, WIDTH, on_canvas
 
-_PARTS = named_grids("""
+_SHEET = """
     happy           panting         dazed           body
     .....CCCtt....  .....CCCtt.KK.  .....CCCtt.KK.  .rrCCttTTTtt..
     ...cCCttttKK..  ...cCCttttKTKK  ...cCCttttKTKK  crrttttTTTTtt.
@@ -17,7 +17,9 @@ _PARTS = named_grids("""
     .cc##R#CttTK..  .c#RRR#CttT...  .cc####CttT...  ..............
     ...eecCCTT....  ...ReeeCTT....  ...eecCCTT....  ..............
     ...er.........  ...ccCeer.....  ...er.........  ..............
-""")
+"""
+
+_PARTS = named_grids(_SHEET)
 
 # A gait is the shift of the front paw and of the hind paw from under the body, y up.
 _STANDING = ((0, 0), (0, 0))

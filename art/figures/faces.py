@@ -1,8 +1,8 @@
 """The one head that everybody shares, and its expressions. It looks to the left."""
 
 from ..kit.canvas import grid, paste
+from ..kit.grids import named_grids
 from ..kit.palette import INK, WHITE, rgba
-from .grids import named_grids
 
 #: The greys of every layer that the game tints.
 LIGHT, SHADE, DEEP = rgba("f6f6f6"), rgba("cdc6cd"), rgba("968c96")

@@ -5,11 +5,11 @@ from functools import cache
 import numpy as np
 
 from ..kit.canvas import blank, paste, stencil
+from ..kit.grids import named_grids
+from ..kit.masks import around, moved, opaque
 from ..kit.palette import INK, WHITE, rgba, with_alpha
 from .faces import HEAD_FROM_HAIR, head
-from .grids import named_grids
 from .haircuts import SHEET
-from .masks import around, moved, opaque
 
 SIZE = 18
 

@@ -10,9 +10,9 @@ from typing import NamedTuple
 import numpy as np
 
 from ..kit.canvas import blank, paste, rotate, stencil
+from ..kit.masks import around, moved, opaque
 from ..kit.palette import INK, WHITE, rgba
 from .faces import HEAD_FROM_HAIR, LIGHT, SHADE, head
-from .masks import around, moved, opaque
 
 WIDTH, HEIGHT = 40, 44
 #: The height of the soles above the bottom edge.

@@ -1,13 +1,13 @@
 """The nine leagues' trophies. They are symmetrical enough that the game never mirrors them."""
 
 from ..kit.canvas import BOTTOM, blank, outline, paste, trim
-from .grids import named_grids
+from ..kit.grids import named_grids
 
 _WIDTH = 20
 #: Left clear below the base, for the hand that holds it.
 _GRIP = 1
 
-_TROPHIES = named_grids("""
+_SHEET = """
     tin mug             egg cup             shield
     ..................  ..................  .....TTTTTTTT.....
     ..................  .......wwws.......  ....TttttttttK....
@@ -59,7 +59,9 @@ _TROPHIES = named_grids("""
     ....TTTTTTTTKK....  ....ffffffffFF....  ...vvvvvvvvvvVV...
     ....TTTyyYYTKK....  ....yyYYYYYYoo....  ...vvvyyyYYYvVV...
     ....KKKKKKKKKK....  ....ffffffffFF....  ...VVVVVVVVVVVV...
-""")
+"""
+
+_TROPHIES = named_grids(_SHEET)
 
 
 def trophy(league):

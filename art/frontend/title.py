@@ -3,6 +3,7 @@
 from functools import partial
 
 from ..figures.dress import anybody, figure
+from ..figures.rig import GROUND
 from ..kit import palette as p
 from ..kit.buttons import Button
 from ..kit.canvas import BOTTOM, CENTRE, LEFT, blank, paste, rect, silhouette
@@ -26,7 +27,7 @@ from ..shared.park import ground_shadow, park
 
 SCENE_SIZE = (200, 92)
 #: How far a figure's canvas reaches below its soles, at twice its size.
-UNDERFOOT = 14
+UNDERFOOT = GROUND * 2
 
 #: Icon, caption, colour, and whether there is a locked picture.
 SMALL_BUTTONS = {

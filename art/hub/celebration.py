@@ -5,7 +5,7 @@ from itertools import cycle
 from ..kit import palette as p
 from ..kit.canvas import CENTRE, TOP, blank, grid, line, outline, paste, scale
 from ..kit.icons import icon
-from ..kit.ornaments import ribbon
+from ..kit.ornaments import ribbon, sag
 from ..kit.panels import BLUE_RAMP, CREAM_RAMP, DOT, GOLD_RAMP, GREEN_RAMP, RED_RAMP
 
 WIDTH, HEIGHT = 640, 120
@@ -31,16 +31,11 @@ _CONFETTI = """
 def _bunting():
     """In dots: a string of flags that hangs in swags."""
     picture = blank(WIDTH // DOT, HEIGHT // DOT)
-    span = SWAG // 2
-
-    def sag(x):
-        share = x % span / span
-        return 25 + round(44 * share * (1 - share))
-
-    line(picture, [(x, sag(x)) for x in range(picture.width)], p.INK)
+    string = [(x, 25 + sag(x, SWAG // DOT, 11)) for x in range(picture.width)]
+    line(picture, string, p.INK)
     ramps = cycle([RED_RAMP, GOLD_RAMP, BLUE_RAMP, CREAM_RAMP, GREEN_RAMP])
-    for x, ramp in zip(range(5, picture.width, 10), ramps):
-        paste(picture, outline(grid(_FLAG, ramp.legend())), (x, sag(x)), TOP)
+    for knot, ramp in zip(string[5::10], ramps):
+        paste(picture, outline(grid(_FLAG, ramp.legend())), knot, TOP)
     return picture
 
 

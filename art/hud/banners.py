@@ -50,7 +50,7 @@ def two_word_banner(halves):
 
 
 def _burst(colours, extent, spikes):
-    """Nested jagged stars, the largest taking `extent` of the canvas."""
+    """In dots: nested jagged stars, the largest taking `extent` of the canvas."""
     width, height = GOAL_SIZE[0] // DOT, GOAL_SIZE[1] // DOT
     picture = blank(width, height)
     chance = Random(spikes)
@@ -65,12 +65,12 @@ def _burst(colours, extent, spikes):
             for step, radius in enumerate(radii)
         ]
         polygon(picture, points, colour)
-    return scale(picture, DOT)
+    return picture
 
 
 def goal_word():
     """Bouncing letters with a ball for the O, on a burst of their own."""
-    star = outline(scale(_burst([p.WHITE, p.RED, p.ORANGE], 0.9, 14), 1 / DOT), grow=False)
+    star = outline(_burst([p.WHITE, p.RED, p.ORANGE], 0.9, 14), grow=False)
     plate = Plate.of(scale(star, DOT))
     for letter, at in {"G": (122, 104), "A": (256, 102), "L": (316, 92), "!": (360, 100)}.items():
         plate.put(lettering(letter, 72, GOLD_TEXT), at, CENTRE)
@@ -83,10 +83,8 @@ def goal_word():
 
 
 def build(out):
-    out.picture("eff/goal1.png", _burst([p.with_alpha(p.WHITE, 220)], 1, 23))
-    out.picture("eff/goal2.png", _burst([p.GOLD, p.LEMON], 1, 18))
-    out.picture("eff/goal3.png", goal_word())
+    flash, glow = _burst([p.with_alpha(p.WHITE, 220)], 1, 23), _burst([p.GOLD, p.LEMON], 1, 18)
+    out.frames("eff/goal", [scale(flash, DOT), scale(glow, DOT), goal_word()])
     for name, halves in TWO_WORD_BANNERS.items():
-        for number, half in enumerate(two_word_banner(halves), start=1):
-            out.picture(f"eff/{name}{number}.png", half)
+        out.frames(f"eff/{name}", two_word_banner(halves))
     out.picture("eff/sceneball.png", football(128))

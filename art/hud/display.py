@@ -6,17 +6,11 @@ from ..kit.canvas import blank, ellipse, grid, line, paste, rect
 from ..kit.icons import icon
 from ..kit.ornaments import bubble
 from ..kit.panels import BLUE_RAMP, CREAM_RAMP, GOLD_RAMP, NAVY_RAMP, RED_RAMP, rounded, slab
+from ..stadiums import layout
 
-STADIUM = (1620, 945)
 MAP_SIZE = (132, 77)
-#: Pitch, penalty boxes and goals as boxes on the stadium's picture.
-MARKINGS = [
-    (106, 90, 1408, 765),
-    (106, 246, 218, 453),
-    (1296, 246, 218, 453),
-    (70, 409, 36, 127),
-    (1514, 409, 36, 127),
-]
+#: A goal's depth, and its distance from the edge of the stadium's picture to each side.
+GOAL = (36, 409)
 
 _MARKER = """
     .####.
@@ -48,13 +42,25 @@ def score_bar():
     return paste(bar, rounded(66, 23, p.NIGHT), (155, 5))
 
 
+def _markings():
+    """Pitch, penalty areas and goals, each by its corners on the stadium's picture."""
+    near, far = layout.GOAL_LINE, layout.WIDTH - layout.GOAL_LINE
+    yield near, layout.TOUCHLINE, far, layout.HEIGHT - layout.TOUCHLINE
+    depth, side = layout.PENALTY_AREA
+    for left in (near, far - depth):
+        yield left, side, left + depth, layout.HEIGHT - side
+    depth, side = GOAL
+    for left in (near - depth, far):
+        yield left, side, left + depth, layout.HEIGHT - side
+
+
 def minimap():
     width, height = MAP_SIZE
-    shrink = width / STADIUM[0]
+    shrink = width / layout.WIDTH
     chalk = p.with_alpha(p.WHITE, 170)
     picture = rounded(width, height, p.with_alpha(p.INK, 90))
-    for index, (x, y, across, down) in enumerate(MARKINGS):
-        left, top, right, bottom = (round(v * shrink) for v in (x, y, x + across, y + down))
+    for index, corners in enumerate(_markings()):
+        left, top, right, bottom = (round(v * shrink) for v in corners)
         turf = p.with_alpha(p.PINE, 130) if index == 0 else None
         rect(picture, (left - 1, top, right - left + 2, bottom - top), turf, chalk)
     line(picture, [(width // 2, 8), (width // 2, height - 9)], chalk)

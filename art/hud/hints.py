@@ -11,6 +11,7 @@ from ..kit.canvas import (
     fade,
     grid,
     outline,
+    oval,
     paste,
     recolour,
     rect,
@@ -64,8 +65,7 @@ def hand(touching):
     """Hovering, or lowered onto a ring; the fingertip is near the top left."""
     picture = blank(28, 32)
     if touching:
-        ring = blank(13, 13)
-        ellipse(ring, (0, 0, 13, 13), p.LEMON)
+        ring = oval(13, 13, p.LEMON)
         ellipse(ring, (2, 2, 9, 9), p.CLEAR)
         paste(picture, outline(ring), (1, 0))
     return scale(paste(picture, outline(grid(_HAND)), (3, 5) if touching else (6, 9)), 3)
@@ -112,5 +112,4 @@ def build(out):
     out.picture("ui/2parea.png", player_area("2P", p.RED, RED_TEXT, tap_x=230))
     out.picture("tutorial/tutobox.png", tutorial_box())
     out.picture("tutorial/tap2con.png", tap_to_continue())
-    out.picture("tutorial/tuto_touch1.png", hand(False))
-    out.picture("tutorial/tuto_touch2.png", hand(True))
+    out.frames("tutorial/tuto_touch", [hand(touching=False), hand(touching=True)])

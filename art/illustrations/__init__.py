@@ -7,5 +7,5 @@ from . import ending, half_time, intro, poster, training
 
 
 def build(out):
-    for pictures in (intro, poster, half_time, training, ending):
-        pictures.add_to(out)
+    for module in (intro, poster, half_time, training, ending):
+        module.build(out)

@@ -87,7 +87,7 @@ def _credits():
     return plate
 
 
-def add_to(out):
+def build(out):
     out.picture("ui/ending_1.png", _podium())
     out.picture("ui/ending_2.png", _photograph())
     out.picture("ui/ending_credits.png", _credits())

@@ -80,6 +80,6 @@ def _card():
     return picture
 
 
-def add_to(out):
+def build(out):
     out.picture("loading/loadbg.png", _backdrop())
     out.picture("free/fim_ad.png", _card())

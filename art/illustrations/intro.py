@@ -6,7 +6,7 @@ from ..figures.effects import burst
 from ..figures.poses import RUN
 from ..figures.rig import GROUND
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, CENTRE, TOP, blank, ellipse, flip, outline, paste, scale
+from ..kit.canvas import BOTTOM, CENTRE, TOP, blank, flip, outline, oval, paste, scale
 from ..kit.football import football
 from ..kit.icons import icon
 from ..kit.lettering import GOLD_TEXT, lettering
@@ -19,6 +19,10 @@ _BALL_DOTS = 92
 _TURF = 3
 
 
+def _bordered(picture):
+    return outline(outline(outline(picture), p.WHITE, corners=True), p.WHITE)
+
+
 def _emblem():
     """The hero's best volley, in a roundel."""
     size = 68
@@ -26,10 +30,8 @@ def _emblem():
     paste(picture, burst(31, [p.GOLD, p.LEMON, p.WHITE]), (47, 42), CENTRE)
     paste(picture, figure("kick", 4, HERO, right=True), (23, 60), BOTTOM)
     paste(picture, icon("ball"), (50, 41), CENTRE)
-    disc = blank(size, size)
-    ellipse(disc, (0, 0, size, size), p.WHITE)
-    picture.putalpha(disc.getchannel("A"))
-    return outline(outline(outline(picture), p.WHITE, corners=True), p.WHITE)
+    picture.putalpha(oval(size, size, p.WHITE).getchannel("A"))
+    return _bordered(picture)
 
 
 def _splash():
@@ -50,7 +52,7 @@ def _chase():
     shadow(scene, (203, 61), 10)
     speed_lines(scene, [(188, 42), (186, 46), (188, 50)], 6)
     paste(scene, icon("ball"), (203, 46), CENTRE)
-    framed = outline(outline(outline(scene), p.WHITE, corners=True), p.WHITE)
+    framed = _bordered(scene)
     plate = Plate(framed.width * 2, 200).put(framed, zoom=2)
     return plate.write("ONE BALL. NO PLAN.", (0, 164, framed.width * 2, 36), 18, GOLD_TEXT)
 
@@ -61,7 +63,7 @@ def _on_soles(sprite, lift=0):
     return scale(sprite.crop((0, floor - 40, sprite.width, floor)), 2)
 
 
-def add_to(out):
+def build(out):
     out.picture("title/logo.png", _splash())
     out.picture("ui/present.png", _chase())
     out.localised("free/ftt_title.png", logo.title)

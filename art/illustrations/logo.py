@@ -2,10 +2,10 @@
 
 import numpy as np
 
-from ..figures.masks import moved, opaque
 from ..kit import palette as p
 from ..kit.canvas import TOP, blank, gradient, outline, paste, polygon, stencil, trim
 from ..kit.lettering import Words
+from ..kit.masks import moved, opaque
 from ..kit.ornaments import ribbon
 from ..kit.panels import RED_RAMP
 from ..kit.plate import Plate

@@ -58,5 +58,5 @@ def _poster(language):
     return Dense(scale(plate.image, 2), plate.density)
 
 
-def add_to(out):
+def build(out):
     out.localised("free/poster.png", _poster)

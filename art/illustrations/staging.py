@@ -5,7 +5,7 @@ from random import Random
 from ..figures.dress import Look
 from ..figures.rig import GROUND
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, CENTRE, blank, ellipse, gradient, grid, paste, rect, scale, stencil
+from ..kit.canvas import BOTTOM, CENTRE, blank, gradient, grid, oval, paste, rect, scale, stencil
 from ..kit.ornaments import rays
 from ..kit.panels import DOT
 from ..scenery.land import tufts
@@ -40,9 +40,7 @@ _SWEAT = """
 
 
 def shadow(picture, at, width):
-    patch = blank(width, 4)
-    ellipse(patch, (0, 0, width, 4), p.with_alpha(p.INK, 70))
-    paste(picture, patch, at, CENTRE)
+    paste(picture, oval(width, 4, p.with_alpha(p.INK, 70)), at, CENTRE)
 
 
 def stand(picture, sprite, at, lift=0):

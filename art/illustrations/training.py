@@ -96,6 +96,6 @@ def _framed(scene):
     return scale(outline(scene), 2)
 
 
-def add_to(out):
+def build(out):
     for name, drill, count in [("pw", _power, 6), ("spd", _speed, 6), ("stp", _stamina, 4)]:
         out.frames(f"training/img_{name}", [_framed(drill(frame)) for frame in range(count)])

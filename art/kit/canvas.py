@@ -11,7 +11,7 @@ from PIL import Image, ImageChops, ImageDraw
 
 from .palette import CLEAR, INK, LETTERS, WHITE
 
-TOP_LEFT, TOP, TOP_RIGHT = (0, 0), (0.5, 0), (1, 0)
+TOP_LEFT, TOP = (0, 0), (0.5, 0)
 LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 1), (0.5, 1), (1, 1)
 
@@ -22,6 +22,12 @@ _CORNERS = [(-1, -1), (1, -1), (-1, 1), (1, 1)]
 
 def blank(width, height, colour=CLEAR):
     return Image.new("RGBA", (width, height), colour)
+
+
+def oval(width, height, colour):
+    picture = blank(width, height)
+    ellipse(picture, (0, 0, width, height), colour)
+    return picture
 
 
 def grid(text, legend=None):

@@ -39,7 +39,13 @@ def sparkle():
     return grid(_SPARKLE)
 
 
-def polar(width, height, centre=(0.5, 0.5)):
+def sag(x, span, depth):
+    """How far down, at column `x`, a string hangs that is tied up every `span`."""
+    share = x % span / span
+    return round(4 * depth * share * (1 - share))
+
+
+def _polar(width, height, centre=(0.5, 0.5)):
     """Each dot's distance from the centre, in pixels, and its bearing, in turns."""
     ys, xs = (np.mgrid[: height // DOT, : width // DOT] + 0.5) * DOT
     xs, ys = xs - width * centre[0], ys - height * centre[1]
@@ -48,7 +54,7 @@ def polar(width, height, centre=(0.5, 0.5)):
 
 def rays(width, height, colour, count=12, centre=(0.5, 0.5), reach=None):
     """A sunburst; with a `reach` it fades out in steps towards that distance."""
-    distance, bearing = polar(width, height, centre)
+    distance, bearing = _polar(width, height, centre)
     lit = (bearing * count + 0.25) % 1 < 0.5
     picture = blank(width // DOT, height // DOT)
     steps = 6 if reach else 1

@@ -7,4 +7,4 @@ GAME_SCALE = 4
 
 def build(out):
     for module in (goals, balls, arrows):
-        module.add_to(out)
+        module.build(out)

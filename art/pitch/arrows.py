@@ -33,6 +33,6 @@ def minimap_arrow():
     return scale(outline(arrow), 2)
 
 
-def add_to(out):
+def build(out):
     out.picture("test/ball_arrow.png", aim_arrow())
     out.picture("test/mini_arrow.png", minimap_arrow())

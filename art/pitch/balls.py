@@ -13,8 +13,8 @@ from ..scenery import materials as m
 SIZE = 12
 SPIN_FRAMES = 6
 
-WHITE = m.Ramp(p.WHITE, p.WHITE, p.mix(p.SILVER, p.GREY, 0.4))
-BLACK = m.Ramp(p.NAVY, p.NAVY, p.NAVY)
+WHITE = m.Paint(p.WHITE, p.WHITE, p.mix(p.SILVER, p.GREY, 0.4))
+BLACK = m.Paint(p.NAVY, p.NAVY, p.NAVY)
 
 
 # A pattern takes a point's place along the axis of spin (-1..1) and its angle about that axis,
@@ -38,7 +38,7 @@ def old_leather(along, angle):
     if abs(along) < 0.4 and abs(math.sin(angle)) < 0.4 and math.cos(angle) > 0:
         return m.PLASTER
     seam = abs(abs(along) - 0.5) < 0.1 or abs(math.cos(angle)) < 0.14
-    return m.Ramp(p.BROWN, p.BARK, p.BARK) if seam else m.Ramp(p.SAND, p.TAN, p.BROWN)
+    return m.Paint(p.BROWN, p.BARK, p.BARK) if seam else m.Paint(p.SAND, p.TAN, p.BROWN)
 
 
 def beach_ball(along, angle):
@@ -52,7 +52,7 @@ def cannonball(along, angle):
     rivets = [(side, turn * math.tau / 2 + side) for turn in range(2) for side in (-0.45, 0.45)]
     if any(_near(along, angle, rivet, 0.25) for rivet in rivets):
         return m.CHALK
-    return m.Ramp(p.SILVER, p.SLATE, p.NAVY)
+    return m.Paint(p.SILVER, p.SLATE, p.NAVY)
 
 
 def bowling_ball(along, angle):
@@ -64,7 +64,7 @@ def bowling_ball(along, angle):
 
 def bouncy_ball(along, angle):
     zigzag = 0.3 * math.sin(angle * 2)
-    return m.SCARLET if abs(along - zigzag) < 0.26 else m.Ramp(p.WHITE, p.LEMON, p.ORANGE)
+    return m.SCARLET if abs(along - zigzag) < 0.26 else m.Paint(p.WHITE, p.LEMON, p.ORANGE)
 
 
 class Kind(NamedTuple):
@@ -107,7 +107,7 @@ def shadow(alpha):
     return picture
 
 
-def add_to(out):
+def build(out):
     for number, (pattern, alpha, repeat) in enumerate(KINDS, start=1):
         for way, sign in (("s", 1), ("n", -1)):
             turns = [sign * frame * repeat * math.tau / SPIN_FRAMES for frame in range(SPIN_FRAMES)]

@@ -124,7 +124,7 @@ def pieces():
     }
 
 
-def add_to(out):
+def build(out):
     for number, piece in pieces().items():
         out.picture(f"test/goalpost{number}.png", piece)
         by_night = scale(tint(piece, NIGHT_TINT), NIGHT_DENSITY)

@@ -181,7 +181,7 @@ def lighthouse():
 @cache
 def stall(paint, emblem, lit=False):
     """A market stall with its keeper, its wares and an emblem from `signs`."""
-    chance = Random(str(paint) + emblem)
+    chance = Random(f"{paint.mid}{emblem}")
     picture = blank(49, 42)
     rect(picture, (3, 8, 43, 22), FLAME if lit else p.BARK)
     paste(picture, spectator(chance.randrange(60)), (24, 35), BOTTOM)

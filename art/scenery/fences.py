@@ -40,7 +40,7 @@ BULB = """
 
 
 def picket_fence(width, paint=CHALK):
-    return tile(grid(PICKET, {**dict(zip("123", paint)), "#": p.SLATE}), width, 11)
+    return tile(grid(PICKET, {**paint.legend(), "#": p.SLATE}), width, 11)
 
 
 def rail_fence(width, paint=WOOD, snowy=False):
@@ -92,7 +92,7 @@ def _garland(width, ornaments, span, step):
 
 
 def bunting(width, span=80):
-    return _garland(width, [grid(PENNANT, dict(zip("123", paint))) for paint in PAINTS], span, 8)
+    return _garland(width, [grid(PENNANT, paint.legend()) for paint in PAINTS], span, 8)
 
 
 def lanterns(width, span=96):

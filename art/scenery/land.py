@@ -4,13 +4,13 @@ import numpy as np
 
 from ..kit import palette as p
 from ..kit.canvas import blank, ellipse, paste, rect, stencil
-from .materials import AZURE, Ramp, noise, toned
+from .materials import AZURE, Paint, noise, toned
 
-GRAVEL = Ramp(p.CREAM, p.SAND, p.mix(p.SAND, p.TAN, 0.6))
+GRAVEL = Paint(p.CREAM, p.SAND, p.mix(p.SAND, p.TAN, 0.6))
 _EARTH = p.mix(p.mix(p.TAN, p.BROWN, 0.2), p.GRASS, 0.12)
-SOIL = Ramp(p.mix(_EARTH, p.SAND, 0.25), _EARTH, p.mix(_EARTH, p.BARK, 0.3))
-SNOW = Ramp(p.WHITE, p.mix(p.WHITE, p.ICE, 0.6), p.mix(p.SILVER, p.SKY, 0.25))
-TARMAC = Ramp(p.mix(p.SLATE, p.GREY, 0.35), p.SLATE, p.mix(p.SLATE, p.NAVY, 0.3))
+SOIL = Paint(p.mix(_EARTH, p.SAND, 0.25), _EARTH, p.mix(_EARTH, p.BARK, 0.3))
+SNOW = Paint(p.WHITE, p.mix(p.WHITE, p.ICE, 0.6), p.mix(p.SILVER, p.SKY, 0.25))
+TARMAC = Paint(p.mix(p.SLATE, p.GREY, 0.35), p.SLATE, p.mix(p.SLATE, p.NAVY, 0.3))
 
 #: Blades of grass, as (across, down) from the root.
 TUFTS = (

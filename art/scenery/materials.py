@@ -1,4 +1,4 @@
-"""What props are made of: three-tone ramps, the colours that shine at night, and surfaces."""
+"""What props are made of: paints, the colours that shine at night, and surfaces."""
 
 from typing import NamedTuple
 
@@ -9,28 +9,33 @@ from ..kit import palette as p
 from ..kit.canvas import grid, line, outline, rect
 
 
-class Ramp(NamedTuple):
+class Paint(NamedTuple):
+    """A ramp of three tones; in a prop's grid they are the digits 1 to 3."""
+
     light: tuple
     mid: tuple
     dark: tuple
 
+    def legend(self):
+        return dict(zip("123", self))
 
-WOOD = Ramp(p.SAND, p.TAN, p.BROWN)
-TIMBER = Ramp(p.TAN, p.BROWN, p.BARK)
-STEEL = Ramp(p.SILVER, p.GREY, p.SLATE)
-IRON = Ramp(p.GREY, p.SLATE, p.NAVY)
-CHALK = Ramp(p.WHITE, p.SILVER, p.GREY)
-PLASTER = Ramp(p.WHITE, p.CREAM, p.SAND)
-BRICK = Ramp(p.SKIN_SHADE, p.RUST, p.BROWN)
-SCARLET = Ramp(p.SALMON, p.RED, p.WINE)
-COPPER = Ramp(p.GOLD, p.ORANGE, p.RUST)
-AMBER = Ramp(p.LEMON, p.GOLD, p.ORANGE)
-LEAF = Ramp(p.GRASS, p.GREEN, p.FOREST)
-MINT = Ramp(p.ICE, p.TEAL, p.FOREST)
-AZURE = Ramp(p.SKY, p.BLUE, p.OCEAN)
-MIDNIGHT = Ramp(p.DUSK, p.NAVY, p.NIGHT)
-PURPLE = Ramp(p.LILAC, p.VIOLET, p.PLUM)
-ROSE = Ramp(p.CREAM, p.PINK, p.LILAC)
+
+WOOD = Paint(p.SAND, p.TAN, p.BROWN)
+TIMBER = Paint(p.TAN, p.BROWN, p.BARK)
+STEEL = Paint(p.SILVER, p.GREY, p.SLATE)
+IRON = Paint(p.GREY, p.SLATE, p.NAVY)
+CHALK = Paint(p.WHITE, p.SILVER, p.GREY)
+PLASTER = Paint(p.WHITE, p.CREAM, p.SAND)
+BRICK = Paint(p.SKIN_SHADE, p.RUST, p.BROWN)
+SCARLET = Paint(p.SALMON, p.RED, p.WINE)
+COPPER = Paint(p.GOLD, p.ORANGE, p.RUST)
+AMBER = Paint(p.LEMON, p.GOLD, p.ORANGE)
+LEAF = Paint(p.GRASS, p.GREEN, p.FOREST)
+MINT = Paint(p.ICE, p.TEAL, p.FOREST)
+AZURE = Paint(p.SKY, p.BLUE, p.OCEAN)
+MIDNIGHT = Paint(p.DUSK, p.NAVY, p.NIGHT)
+PURPLE = Paint(p.LILAC, p.VIOLET, p.PLUM)
+ROSE = Paint(p.CREAM, p.PINK, p.LILAC)
 PAINTS = (SCARLET, AZURE, AMBER, MINT, PURPLE, COPPER)
 
 # Nightfall spares these colours and lights up what is near them, so only lights may use them.
@@ -46,7 +51,7 @@ SHADOW = p.with_alpha(p.NIGHT, 64)
 
 def prop(text, paint=SCARLET):
     """An outlined grid in which 1, 2 and 3 are the tones of `paint`; * and + are alight."""
-    return outline(grid(text, {**dict(zip("123", paint)), "*": LAMP, "+": FLAME}))
+    return outline(grid(text, {**paint.legend(), "*": LAMP, "+": FLAME}))
 
 
 def block(picture, box, ramp):
@@ -81,7 +86,7 @@ def planks(picture, box, ramp, step=5):
 
 def muted(ramp, share=0.55):
     """The ramp with less contrast, for large surfaces."""
-    return Ramp(p.mix(ramp.light, ramp.mid, share), ramp.mid, p.mix(ramp.dark, ramp.mid, share))
+    return Paint(p.mix(ramp.light, ramp.mid, share), ramp.mid, p.mix(ramp.dark, ramp.mid, share))
 
 
 def toned(tones, colours):

@@ -184,7 +184,7 @@ def spectator(seed, from_behind=False, colours=CLOTHES):
     legend = {
         **dict(zip("hH", chance.choice(SKINS))),
         **dict(zip("mM", chance.choice(HAIR))),
-        **dict(zip("123", chance.choice(colours))),
+        **chance.choice(colours).legend(),
         **dict(zip("45", chance.choice(colours)[1:])),
         "L": chance.choice(TROUSERS),
     }

@@ -10,7 +10,7 @@ from ..kit import palette as p
 from ..kit.canvas import BOTTOM_LEFT, blank, ellipse, line, paste, stencil, trim
 from .buildings import tower_block
 from .land import sprinkle
-from .materials import Ramp, noise, toned
+from .materials import Paint, noise, toned
 
 CUMULUS = (p.WHITE, p.mix(p.ICE, p.WHITE, 0.3), p.mix(p.ICE, p.SKY, 0.4))
 
@@ -52,7 +52,7 @@ def skyline(width, height, colour, pane, seed=0):
     """A row of distant high-rises in one colour; it tiles sideways."""
     chance = Random(seed)
     picture = blank(width, height)
-    paint = Ramp(p.mix(colour, p.WHITE, 0.14), colour, p.mix(colour, p.NAVY, 0.12))
+    paint = Paint(p.mix(colour, p.WHITE, 0.14), colour, p.mix(colour, p.NAVY, 0.12))
     x = 0
     while x < width:
         design, rise = chance.randrange(99), chance.randint(height // 2, height)

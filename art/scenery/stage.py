@@ -2,7 +2,7 @@
 
 from random import Random
 
-from ..kit.canvas import BOTTOM, CENTRE, blank, ellipse, paste
+from ..kit.canvas import BOTTOM, CENTRE, oval, paste
 from .materials import SHADOW
 
 
@@ -63,6 +63,4 @@ def _breadth(prop):
 
 
 def cast_shadow(width):
-    shadow = blank(width, min(10, 3 + width // 7))
-    ellipse(shadow, (0, 0, *shadow.size), SHADOW)
-    return shadow
+    return oval(width, min(10, 3 + width // 7), SHADOW)

@@ -4,12 +4,13 @@ from random import Random
 
 from ..kit import palette as p
 from ..kit.canvas import blank, dot, grid, line, paste, polygon, rect, scale, tile
+from ..kit.ornaments import sag
 from ..kit.panels import DOT
 
 # In dots. A wide window shows rows 30 to 210.
 WIDTH, HEIGHT = 320, 240
 ROOF, BOARDS, GRASS = 134, 172, 180
-BUNTING = 46
+BUNTING = 42
 
 SKY = p.mix(p.BLUE, p.OCEAN, 0.25)
 FESTIVE = [p.RED, p.GOLD, p.WHITE, p.GRASS, p.PINK, p.ORANGE]
@@ -69,15 +70,11 @@ def _draw_light(picture):
 
 
 def _draw_bunting(picture):
-    swag = WIDTH // 4
-
-    def sag(x):
-        return BUNTING + round(10 * (1 - (2 * (x % swag) / swag - 1) ** 2)) - 4
-
+    string = [(x, BUNTING + sag(x, WIDTH // 4, 10)) for x in range(WIDTH)]
     for index, x in enumerate(range(2, WIDTH, 8)):
-        corners = [(x, sag(x)), (x + 4, sag(x + 4)), (x + 2, sag(x + 2) + 6)]
-        polygon(picture, corners, _far(FESTIVE[index % len(FESTIVE)], 0.2))
-    line(picture, [(x, sag(x)) for x in range(WIDTH)], p.NAVY)
+        tip = (x + 2, string[x + 2][1] + 6)
+        polygon(picture, [string[x], string[x + 4], tip], _far(FESTIVE[index % len(FESTIVE)], 0.2))
+    line(picture, string, p.NAVY)
 
 
 def _draw_stand(picture):
@@ -122,7 +119,8 @@ def _draw_grass(picture):
     mown = p.mix(p.GREEN, p.GRASS, 0.45)
     for x in range(-WIDTH // 2 - 8, WIDTH // 2, 32):
         far, near = [(WIDTH // 2 + x * spread, WIDTH // 2 + (x + 16) * spread) for spread in (1, 2)]
-        polygon(picture, [(far[0], GRASS), (far[1], GRASS), (near[1], 240), (near[0], 240)], mown)
+        band = [(far[0], GRASS), (far[1], GRASS), (near[1], HEIGHT), (near[0], HEIGHT)]
+        polygon(picture, band, mown)
     rect(picture, (0, GRASS, WIDTH, 1), p.FOREST)
     rect(picture, (0, GRASS + 4, WIDTH, 1), p.mix(p.WHITE, p.GRASS, 0.35))
     chance = Random(5)

@@ -1,7 +1,7 @@
 """A corner of the park, for figures to pose in on cards and buttons."""
 
 from ..kit import palette as p
-from ..kit.canvas import blank, ellipse, gradient, grid, paste, rect, scale, tile
+from ..kit.canvas import blank, gradient, grid, oval, paste, rect, scale, tile
 from ..kit.panels import DOT
 
 _CLOUD = """
@@ -48,6 +48,4 @@ def park(width, height, horizon):
 
 
 def ground_shadow():
-    patch = blank(16, 4)
-    ellipse(patch, (0, 0, 16, 4), p.with_alpha(p.PINE, 110))
-    return scale(patch, DOT)
+    return scale(oval(16, 4, p.with_alpha(p.PINE, 110)), DOT)

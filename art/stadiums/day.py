@@ -19,7 +19,7 @@ from .grounds import (
 from .layout import BOTTOM, HEIGHT, LEFT, RIGHT, SIZE, TOP, WIDTH
 from .turf import Turf
 
-WET_SAND = m.Ramp(p.mix(p.SAND, p.TAN, 0.2), p.mix(p.SAND, p.TAN, 0.45), p.TAN)
+WET_SAND = m.Paint(p.mix(p.SAND, p.TAN, 0.2), p.mix(p.SAND, p.TAN, 0.45), p.TAN)
 
 LAWN = Turf(p.GRASS, turf.stripes, 0.9, ((land.DAISY, p.CREAM, 7000), ([(0, 0)], p.LEMON, 2500)))
 PLAYING_FIELD = Turf(p.mix(p.GREEN, p.GRASS, 0.35), turf.chequers, 1.2)
@@ -86,7 +86,7 @@ def school_yard():
 
 def _running_track():
     yard = land.grit(SIZE, land.TARMAC)
-    paste(yard, land.grit((WIDTH, 862), m.muted(m.Ramp(p.SALMON, p.RUST, p.BROWN))), (0, 50))
+    paste(yard, land.grit((WIDTH, 862), m.muted(m.Paint(p.SALMON, p.RUST, p.BROWN))), (0, 50))
     for lane in range(1, 6):
         across, down = lane * 11, min(lane * 11, 70)
         box = (LEFT - across, TOP - down, RIGHT - LEFT + 2 * across, BOTTOM - TOP + 2 * down)

@@ -23,8 +23,8 @@ from .turf import Turf
 
 HOME_FANS = (m.AZURE, m.AZURE, m.CHALK)
 AWAY_FANS = (m.SCARLET, m.SCARLET, m.AMBER)
-THREADBARE = m.Ramp(*(p.mix(p.TEAL, p.SAND, share) for share in (0.6, 0.45, 0.2)))
-ICE = m.Ramp(p.WHITE, p.SKY, p.BLUE)
+THREADBARE = m.Paint(*(p.mix(p.TEAL, p.SAND, share) for share in (0.6, 0.45, 0.2)))
+ICE = m.Paint(p.WHITE, p.SKY, p.BLUE)
 
 SHOWPIECE = Turf(p.GRASS, turf.diamonds, 0.68)
 RIVER_MEADOW = Turf(p.mix(p.GRASS, p.LIME, 0.45), turf.rings, 0.95, ((land.FLECK, p.PINK, 900),))
@@ -95,7 +95,9 @@ def _river(stage):
     bank = HEIGHT - 42
     paste(stage.ground, land.water((WIDTH, 42)), (0, bank))
     m.courses(stage.ground, (0, bank, WIDTH, 6), m.IRON, (9, 3))
-    candles = [prop(trinkets.PAPER_LANTERN, (glow,) * 3) for glow in (m.FLAME, m.NEON_PINK)]
+    candles = [
+        prop(trinkets.PAPER_LANTERN, m.Paint(glow, glow, glow)) for glow in (m.FLAME, m.NEON_PINK)
+    ]
     boats = both_ways(vehicles.rowing_boat(3), vehicles.rowing_boat(9))
     afloat = [*boats, *candles * 5, prop(animals.DUCK, m.CHALK)]
     stage.row(afloat, HEIGHT - 12, gap=(12, 40), sway=7, shadow=False)

@@ -9,7 +9,7 @@ import numpy as np
 from ..kit import palette as p
 from ..kit.canvas import stencil
 from ..scenery.land import SOIL, sprinkle, tufts
-from ..scenery.materials import Ramp, noise, toned
+from ..scenery.materials import Paint, noise, toned
 from . import layout
 from .layout import GOAL_LINE, HEIGHT, MIDDLE_X, MIDDLE_Y, SIZE, TOUCHLINE, WIDTH
 
@@ -18,7 +18,6 @@ SHAPE = (HEIGHT, WIDTH)
 ACROSS = (np.arange(WIDTH, dtype=np.float32) + 0.5 - MIDDLE_X)[None, :]
 DOWN = (np.arange(HEIGHT, dtype=np.float32) + 0.5 - MIDDLE_Y)[:, None]
 HALF_LENGTH, HALF_BREADTH = MIDDLE_X - GOAL_LINE, MIDDLE_Y - TOUCHLINE
-
 
 
 def stripes(x, _):
@@ -57,7 +56,7 @@ class Turf:
     mowing: Callable
     wear: float
     litter: tuple = ()
-    soil: Ramp = SOIL
+    soil: Paint = SOIL
 
     def tones(self):
         """From the sunlit tips, by way of the two bands, to the deepest shade."""
@@ -67,7 +66,7 @@ class Turf:
     def verge(self):
         """The ramp of the rough grass around the pitch."""
         tones = self.tones()
-        return Ramp(tones[3], tones[5], p.mix(self.colour, p.FOREST, 0.8))
+        return Paint(tones[3], tones[5], p.mix(self.colour, p.FOREST, 0.8))
 
 
 def beyond_pitch():

@@ -33,21 +33,6 @@ GRIDS = {
         ..VVvvvvVVVV..
         ....VVVVVV....
     """,
-    "gift": """
-        ...YYo..YYo...
-        ..Y..YooY..o..
-        ...YYYYYYoo...
-        eeeeeeyYeeeeer
-        errrrrYYrrrrrR
-        RRRRRRooRRRRRR
-        .errrrYYrrrrR.
-        .errrrYYrrrrR.
-        .errrrYYrrrrR.
-        .errrrYYrrrrR.
-        .errrrYYrrrrR.
-        .rrrrrYorrrRR.
-        .RRRRRooRRRRR.
-    """,
     "cart": """
         www...........
         ..w..yY.lg....

@@ -3,7 +3,7 @@
 import re
 from textwrap import dedent
 
-from ..kit.canvas import grid
+from .canvas import grid
 
 
 def named_grids(sheet, legend=None):
