@@ -22,6 +22,11 @@ bool isSeen(const Node* node) {
     return !node || (node->isVisible() && isSeen(node->parent()));
 }
 
+/// How much of a page a view of that size shows.
+Size windowOn(Size view) {
+    return {PageWidth, PageWidth * view.height / view.width};
+}
+
 bool isInRealTime() {
     return Engine::current().inRealTime;
 }
@@ -81,8 +86,7 @@ void WebView::draw(Renderer& renderer, const Transform& toCanvas, Shade shade) {
 
 void WebView::whileLoading() {
     if (!request && !isSeen(this)) return;
-    if (!request)
-        request.emplace(pageAddress, findAsset(style.font), Size{PageWidth, PageWidth * size().height / size().width});
+    if (!request) request.emplace(pageAddress, findAsset(style.font), windowOn(size()));
     std::optional<Page> loaded = request->poll(!isInRealTime());
     if (!loaded) return;
     unschedule(&WebView::whileLoading);
@@ -100,7 +104,7 @@ void WebView::show(Page loaded) {
 Page WebView::failurePage() const {
     constexpr float FontSize = 22;
     constexpr Color Grey{96, 96, 96};
-    const Size paper{PageWidth, PageWidth * size().height / size().width};
+    const Size paper = windowOn(size());
     const Size message = font->measure(decodeUtf8(style.failureText), FontSize);
     const Vec2 corner = paper.centre() - message.centre();
     return {{Rect::of(paper), {White}},

@@ -41,7 +41,7 @@ constexpr std::size_t LongestWord = 120;
 constexpr int LargestFont = 120;
 constexpr float MostShrinking = 4;
 
-Shade shadeOf(litehtml::web_color color) {
+Shade shadeOf(const litehtml::web_color& color) {
     return {{color.red, color.green, color.blue}, color.alpha};
 }
 
@@ -149,7 +149,7 @@ private:
         return nullptr;
     }
 
-    void fill(Rect box, litehtml::web_color color) {
+    void fill(Rect box, const litehtml::web_color& color) {
         if (box.width > 0 && box.height > 0 && color.alpha != Transparent) add({box, shadeOf(color)});
     }
 
