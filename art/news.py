@@ -29,17 +29,17 @@ SECTIONS = {
         ),
         Words("Fast-forward", "빨리 감기", "早送り"): Words(
             "Hold the button down while the ball is moving.",
-            "공이 움직이는 동안 화면을 누르고 있으세요.",
+            "공이 움직이는 동안 화면을 길게 누르세요.",
             "ボールが動いている間、画面を押し続けます。",
         ),
         Words("Esc", "Esc", "Esc"): Words(
             "Go back, or pause the match.",
             "뒤로 가거나 경기를 일시 정지합니다.",
-            "戻る、または試合を一時停止します。",
+            "前の画面に戻ります。試合中は一時停止します。",
         ),
         Words("F11, Alt+Enter", "F11, Alt+Enter", "F11, Alt+Enter"): Words(
             "Full screen.",
-            "전체 화면으로 전환합니다.",
+            "전체 화면을 켜거나 끕니다.",
             "全画面表示を切り替えます。",
         ),
     },

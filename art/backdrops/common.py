@@ -1,9 +1,8 @@
-"""The skies and lawns that the backdrops share."""
+"""The skies that the backdrops share."""
 
 from ..kit import palette as p
 from ..kit.canvas import CENTRE, blank, gradient, paste
-from ..scenery import land, sky
-from ..scenery.materials import Paint
+from ..scenery import sky
 
 #: A backdrop is drawn at this size and doubled. A wide screen shows rows 30 to 210 of it.
 SIZE = WIDTH, HEIGHT = 320, 240
@@ -14,10 +13,6 @@ NIGHTTIME = (p.INK, p.NIGHT, p.NAVY, p.mix(p.NAVY, p.PLUM, 0.6), p.PLUM)
 
 FAR_GREEN = p.mix(p.GREEN, p.SKY, 0.45)
 HAZE = p.mix(p.SKY, p.DUSK, 0.22)
-MOWN = (
-    Paint(p.LIME, p.GRASS, p.GREEN),
-    Paint(p.GRASS, p.mix(p.GRASS, p.GREEN, 0.4), p.mix(p.GREEN, p.FOREST, 0.3)),
-)
 
 
 def heavens(size, horizon, colours):
@@ -33,14 +28,3 @@ def add_clouds(picture, places, colours=sky.CUMULUS):
     """Each place is (x, y, width)."""
     for seed, (x, y, width) in enumerate(places):
         paste(picture, sky.cloud(seed, width, colours), (x, y), CENTRE)
-
-
-def lawn(width, height):
-    """Grass whose mown bands widen towards the viewer."""
-    picture = blank(width, height)
-    y = band = 0
-    while y < height:
-        depth = 6 + band * 3
-        paste(picture, land.meadow((width, depth), MOWN[band % 2], band), (0, y))
-        y, band = y + depth, band + 1
-    return picture

@@ -16,9 +16,9 @@ from ..kit.canvas import (
     stencil,
 )
 from ..kit.panels import DOT
-from ..scenery import buildings, fences, furniture, plants, sky
+from ..scenery import buildings, fences, furniture, land, plants, sky
 from ..scenery import materials as m
-from .common import DAY, FAR_GREEN, HAZE, HEIGHT, SIZE, WIDTH, add_clouds, heavens, lawn
+from .common import DAY, FAR_GREEN, HAZE, HEIGHT, SIZE, WIDTH, add_clouds, heavens
 
 BASELINE = 171
 LAWN_DEPTH = 20
@@ -70,7 +70,7 @@ def town():
     street = _street()
     paste(street, silhouette(street, p.with_alpha(p.ICE, 70)))
     strip = paste(blank(WIDTH, street.height + LAWN_DEPTH), street)
-    return paste(strip, lawn(WIDTH, LAWN_DEPTH), (0, street.height))
+    return paste(strip, land.lawn(WIDTH, LAWN_DEPTH), (0, street.height))
 
 
 def verge():

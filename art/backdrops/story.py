@@ -20,7 +20,6 @@ from .common import (
     WIDTH,
     add_clouds,
     heavens,
-    lawn,
 )
 
 HORIZON = 150
@@ -34,7 +33,7 @@ EVENING_LIGHT = (255, 206, 200)
 
 def _field():
     """A stage with grass below the horizon, and the shadows of the speakers on it."""
-    stage = Stage(paste(blank(*SIZE), lawn(WIDTH, HEIGHT - HORIZON), (0, HORIZON)))
+    stage = Stage(paste(blank(*SIZE), land.lawn(WIDTH, HEIGHT - HORIZON), (0, HORIZON)))
     for x in SPEAKERS:
         paste(stage.ground, cast_shadow(44), (x, SOLES), CENTRE)
     return stage
@@ -92,7 +91,7 @@ def triumph():
     picture = heavens(SIZE, HORIZON, NIGHTTIME)
     for (x, y, radius), paint in zip(FIREWORKS, m.PAINTS):
         paste(picture, sky.firework(radius, paint), (x, y), CENTRE)
-    stage = Stage(paste(blank(*SIZE), lawn(WIDTH, HEIGHT - HORIZON), (0, HORIZON)))
+    stage = Stage(paste(blank(*SIZE), land.lawn(WIDTH, HEIGHT - HORIZON), (0, HORIZON)))
     rect(stage.ground, (0, HORIZON + 12, WIDTH, 2), p.CREAM)
     for x in (52, 268):
         stage.put(furniture.floodlight(88), x, HORIZON, shadow=False)

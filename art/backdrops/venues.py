@@ -20,7 +20,7 @@ from ..scenery.materials import prop
 from ..scenery.night import nightfall
 from ..scenery.people import huddle
 from ..scenery.stage import Stage
-from .common import DAY, FAR_GREEN, HAZE, NIGHTTIME, SUNSET, add_clouds, heavens, lawn
+from .common import DAY, FAR_GREEN, HAZE, NIGHTTIME, SUNSET, add_clouds, heavens
 
 SIZE = WIDTH, HEIGHT = 116, 98
 HORIZON = 66
@@ -32,7 +32,7 @@ def _postcard(colours, distance, props, ground=None):
     if colours is DAY:
         add_clouds(picture, [(20, 12, 34), (92, 18, 40)])
     paste(picture, distance, (0, HORIZON), BOTTOM_LEFT)
-    stage = Stage(paste(blank(*SIZE), ground or lawn(WIDTH, HEIGHT - HORIZON), (0, HORIZON)))
+    stage = Stage(paste(blank(*SIZE), ground or land.lawn(WIDTH, HEIGHT - HORIZON), (0, HORIZON)))
     for standing in props:
         stage.put(*standing, shadow=standing[2] > HORIZON)
     scene = stage.finish()
@@ -67,7 +67,7 @@ def grocery():
 
 
 def lake():
-    ground = paste(lawn(WIDTH, HEIGHT - HORIZON), land.sea(WIDTH, 28))
+    ground = paste(land.lawn(WIDTH, HEIGHT - HORIZON), land.sea(WIDTH, 28))
     props = [
         (plants.pine(44), 10, 66),
         (plants.pine(32), 28, 66),

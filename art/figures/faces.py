@@ -5,12 +5,14 @@ from ..kit.grids import named_grids
 from ..kit.palette import INK, WHITE, rgba
 
 #: The greys of every layer that the game tints.
-LIGHT, SHADE, DEEP = rgba("f6f6f6"), rgba("cdc6cd"), rgba("968c96")
+LIGHT, SHADE, DEEP = rgba("fcfcfc"), rgba("d6d0d6"), rgba("968c96")
 
 #: Where the head's top left corner lies from the hair's bottom left corner, y down.
 HEAD_FROM_HAIR = (0, -11)
 
 _TONES = {"o": LIGHT, "-": SHADE, "=": DEEP, "w": WHITE, "#": INK, "p": rgba("ffb4c8")}
+#: A tint can only darken, so on a dark skin the features need all the depth that there is.
+_FEATURE_TONES = {**_TONES, "=": rgba("544c5c"), "#": rgba("080610")}
 
 _HEAD = """
     ......######......
@@ -56,7 +58,7 @@ _FEATURES = """
     ...........  .....pp....  ...........  ...........  ...........  ...........
 """
 
-EXPRESSIONS = named_grids(_FEATURES, _TONES)
+EXPRESSIONS = named_grids(_FEATURES, _FEATURE_TONES)
 
 
 def head(expression):

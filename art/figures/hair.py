@@ -14,7 +14,7 @@ from .haircuts import SHEET
 SIZE = 18
 
 _BASE, _UNDERSIDE, _STRAND, _BAND = map(rgba, ("dedede", "b2aeb6", "96919c", "68626f"))
-_ON_SKIN = with_alpha(INK, 110)
+_ON_SKIN = with_alpha(INK, 70)
 
 _CUTS = named_grids(SHEET, {"o": _BASE, "-": _STRAND, "=": _BAND})
 

@@ -1,11 +1,13 @@
 """The title's exit and registration popups, and the bar over the what's-new page."""
 
+from ..figures import dog
 from ..figures.dress import figure
 from ..kit import palette as p
 from ..kit.buttons import Button, State
 from ..kit.canvas import BOTTOM, CENTRE, LEFT, blank, paste, rect, trim
 from ..kit.icons import icon
 from ..kit.lettering import DARK_PRINT, GOLD_TEXT, Words
+from ..kit.ornaments import bubble
 from ..kit.panels import GREEN_RAMP, NAVY_RAMP, RED_RAMP, footed_panel, slab
 from ..kit.plate import Plate
 from ..shared.park import ground_shadow
@@ -16,11 +18,14 @@ WEB_BAR_HEIGHT = 72
 
 
 def exit_question(language):
-    """The game puts its corner 27 pixels left of the popup's middle, which fixes its width."""
-    words = Words("QUIT?", "종료?", "終了?")
-    plate = Plate(54, 116).put(ground_shadow(), (27, 82), CENTRE)
-    plate.put(trim(figure(face="sob")), (27, 84), BOTTOM, 2)
-    return plate.write(words(language), (0, 90, 54, 26), 18, DARK_PRINT)
+    """The game puts its corner 27 pixels left of the popup's middle, where the player stands."""
+    words = Words("QUIT THE\nGAME?", "게임을\n종료할까요?", "ゲームを\n終了しますか?")
+    plate = Plate(206, 112).put(ground_shadow(), (27, 106), CENTRE)
+    plate.put(trim(figure(face="sob")), (27, 108), BOTTOM, 2)
+    plate.put(bubble(146, 62), (54, 4))
+    plate.put(ground_shadow(), (127, 106), CENTRE)
+    plate.put(trim(dog.animations()["idle"][0]), (127, 108), BOTTOM, 2)
+    return plate.write(words(language), (62, 10, 130, 44), 14, DARK_PRINT)
 
 
 def registration_table(_language):
@@ -32,7 +37,7 @@ def registration_table(_language):
 
 
 def _register_face(face, language):
-    face.write(Words("SIGN UP", "등록", "登録")(language), (2, 0, 70, face.height))
+    face.write(Words("REGISTER", "등록", "登録")(language), (2, 0, 70, face.height))
     face.put(icon("vexel"), (74, face.height / 2), LEFT)
     face.write(str(REGISTRATION_PRICE), (90, 0, 12, face.height), 14, GOLD_TEXT)
 

@@ -41,7 +41,7 @@ def price_tags(prices):
 
 
 def build(out):
-    select = Button(SIZE, GREEN_RAMP, Words("SELECT", "선택", "えらぶ"), icon("check"), 1.5)
+    select = Button(SIZE, GREEN_RAMP, Words("SELECT", "선택", "選択"), icon("check"), 1.5)
     for (tier, number), tag in price_tags(team_prices(TEAM_TABLE.read_text())).items():
         stem = f"free/fb_teamselect{tier}_{number}"
         if tag is None:

@@ -71,7 +71,7 @@ _KNOB = """
 
 TABS = {
     "name": (outline(grid(_NAME_TAG)), Words("NAME", "이름", "名前")),
-    "body": (icon("player"), Words("SKIN", "피부", "はだ")),
+    "body": (icon("player"), Words("SKIN", "피부색", "肌の色")),
     "tshirt": (icon("shirt"), Words("SHIRT", "상의", "シャツ")),
     "trunk": (outline(grid(_SHORTS)), Words("SHORTS", "하의", "パンツ")),
 }
@@ -147,7 +147,7 @@ def name_captions(language):
     """One above each of the two boxes."""
     plate = Plate(136, 88)
     captions = {
-        0: Words("CLUB NAME", "구단 이름", "クラブ名"),
+        0: Words("TEAM NAME", "팀 이름", "チーム名"),
         66: Words("NICKNAME", "별명", "ニックネーム"),
     }
     for y, words in captions.items():

@@ -39,7 +39,7 @@ class Stat(NamedTuple):
 STATS = [
     Stat("pw", "dumbbell", RED_RAMP, Words("POWER", "파워", "パワー")),
     Stat("spd", "boot", BLUE_RAMP, Words("SPEED", "스피드", "スピード")),
-    Stat("stp", "heart", GREEN_RAMP, Words("STAMINA", "스태미나", "スタミナ")),
+    Stat("stp", "heart", GREEN_RAMP, Words("STAMINA", "스테미너", "スタミナ")),
 ]
 
 
@@ -67,7 +67,7 @@ COURSES = [
         Words("TRAINING", "일반 훈련", "トレーニング"),
         Words("{} TRAINING", "{} 훈련", "{}トレーニング"),
         "+3",
-        Words("others -1", "나머지 -1", "ほかは -1"),
+        Words("others -1", "나머지 -1", "他は -1"),
     ),
     Course(
         "ui/b_sptraining",
@@ -78,7 +78,7 @@ COURSES = [
         Words("SPECIAL", "특별 훈련", "特訓"),
         Words("{} SPECIAL", "{} 특별 훈련", "{}特訓"),
         "+1",
-        Words("no loss", "감소 없음", "ダウンなし"),
+        Words("no loss", "감소 없음", "低下なし"),
     ),
 ]
 

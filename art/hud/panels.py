@@ -10,7 +10,7 @@ from ..kit.panels import GREEN_RAMP, NAVY_RAMP, RED_RAMP, panel
 from ..kit.plate import Plate
 
 PAUSE_BUTTONS = {
-    "resume": (GREEN_RAMP, Words("RESUME", "계속하기", "つづける"), "play"),
+    "resume": (GREEN_RAMP, Words("RESUME", "계속하기", "続ける"), "play"),
     "abandon": (RED_RAMP, Words("ABANDON", "기권하기", "棄権する"), "flag"),
     "quit": (RED_RAMP, Words("QUIT", "나가기", "やめる"), "door"),
 }

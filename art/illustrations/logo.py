@@ -1,5 +1,7 @@
 """The game's name in leaning block letters, with a bolt of lightning for its I."""
 
+from math import ceil
+
 import numpy as np
 
 from ..kit import palette as p
@@ -71,19 +73,15 @@ def _volt():
     return _word("VOLT", _GOLD, (0, 22, 46, 63))
 
 
-def _badge(letters):
-    return outline(outline(outline(trim(letters), corners=True), p.WHITE), p.INK)
-
-
 def wordmark():
-    """The name on one line."""
-    return _badge(paste(paste(blank(180, 44), _volt(), (85, 0)), _kick()))
+    letters = trim(paste(paste(blank(180, 44), _volt(), (85, 0)), _kick()))
+    return outline(outline(outline(letters, corners=True), p.WHITE), p.INK)
 
 
 def title(language):
-    """The name on two lines over a ribbon, narrow enough to leave the intro's runners in view."""
-    letters = _badge(paste(paste(blank(100, 70), _volt(), (0, 26)), _kick(), (3, 0)))
-    width, top = 228, letters.height * 2 - 8
-    plate = Plate(width, top + 32).put(letters, (width / 2, 0), TOP, zoom=2)
-    plate.put(ribbon(width, 32, RED_RAMP, tail=16, drop=4), (0, top))
-    return plate.write(_TAGLINE(language), (22, top + 3, width - 44, 20), 11)
+    """The name over a ribbon, low and narrow, so that the intro's ball and runners stay in view."""
+    letters, zoom = wordmark(), 1.5
+    width, top = ceil(letters.width * zoom), int(letters.height * zoom) - 14
+    plate = Plate(width, top + 32).put(letters, (width / 2, 0), TOP, zoom)
+    plate.put(ribbon(228, 32, RED_RAMP, tail=16, drop=4), (width / 2, top), TOP)
+    return plate.write(_TAGLINE(language), (width / 2 - 92, top + 3, 184, 20), 11)

@@ -12,16 +12,17 @@ from ..kit.lettering import GOLD_TEXT, Words
 from ..kit.output import Dense
 from ..kit.panels import GOLD_RAMP, GREEN_RAMP, NIGHT_RAMP, panel, slab
 from ..kit.plate import Plate
-from .staging import HERO, RIVAL, lawn, speed_lines, stand, sunburst
+from ..scenery.land import lawn
+from .staging import HERO, RIVAL, speed_lines, stand, sunburst
 
 _WIDTH, _HEIGHT = 516, 318
 _ZOOM = 4
 
-_HEADLINE = Words("TWO PLAYERS, ONE SCREEN!", "한 화면에서 둘이서 대결!", "ひとつの画面でふたり対戦!")
+_HEADLINE = Words("TWO PLAYERS, ONE SCREEN!", "한 화면에서 둘이 대결!", "ひとつの画面でふたり対戦!")
 _OFFER = Words(
     "Take on a friend\nin the full edition",
-    "정식판에서\n친구와 겨뤄 보세요",
-    "製品版なら\n友だちと対戦できる",
+    "정식 버전에서\n친구와 겨뤄 보세요",
+    "製品版なら\n友だちと対戦できる!",
 )
 _CALL = Words("GET IT!", "받으러 가기", "ストアへ")
 
@@ -34,7 +35,7 @@ def _duel():
     divide = [(70, 0), (60, 22), (67, 22), (56, height)]
     polygon(red_half, [(0, 0), *divide, (0, height)], p.CLEAR)
     paste(scene, red_half)
-    lawn(scene, 46)
+    paste(scene, lawn(width, 13), (0, height - 13))
     stand(scene, dog.animations()["idle"][0], (111, 57))
     stand(scene, figure("kick", 4, HERO, right=True), (33, 54))
     stand(scene, figure("hit", 1, RIVAL), (85, 54), lift=2)

@@ -5,10 +5,10 @@ from random import Random
 from ..figures.dress import Look
 from ..figures.rig import GROUND
 from ..kit import palette as p
-from ..kit.canvas import BOTTOM, CENTRE, blank, gradient, grid, oval, paste, rect, scale, stencil
+from ..kit.canvas import BOTTOM, CENTRE, blank, gradient, grid, oval, paste, rect, scale
 from ..kit.ornaments import rays
 from ..kit.panels import DOT
-from ..scenery.land import tufts
+from ..scenery.land import lawn
 from ..scenery.plants import bush
 from ..scenery.sky import cloud
 
@@ -53,18 +53,6 @@ def sweat():
     return grid(_SWEAT)
 
 
-def lawn(picture, top):
-    """Mown grass from a row down, in stripes that widen towards the viewer."""
-    width, height = picture.size
-    rect(picture, (0, top, width, height - top), p.GRASS)
-    y, depth = top, 2
-    while y < height:
-        rect(picture, (0, y, width, depth), p.mix(p.GRASS, p.GREEN, 0.4))
-        y, depth = y + 2 * depth + 1, depth + 2
-    blades = tufts((height - top, width), 90, top)
-    stencil(picture, blades, p.mix(p.GRASS, p.LIME, 0.6), (0, top))
-
-
 def park(width, height, horizon):
     """Sky, clouds and a hedge over a lawn."""
     picture = blank(width, height)
@@ -73,8 +61,7 @@ def park(width, height, horizon):
         paste(picture, cloud(index, 30), (x, 2 + index % 2 * 5))
     for index, x in enumerate(range(4, width + 12, 19)):
         paste(picture, bush(index % 4), (x, horizon + 7 + index % 2 * 2), BOTTOM)
-    lawn(picture, horizon)
-    return picture
+    return paste(picture, lawn(width, height - horizon), (0, horizon))
 
 
 def sunburst(width, height, centre, colours):

@@ -1,11 +1,12 @@
 """Whatever runs in a line: fences, nets, bunting and strings of lights."""
 
-import math
+from itertools import cycle
 
 import numpy as np
 
 from ..kit import palette as p
-from ..kit.canvas import TOP, blank, grid, outline, paste, rect, stencil, tile
+from ..kit.canvas import TOP, blank, grid, line, outline, paste, rect, stencil, tile
+from ..kit.ornaments import sag
 from .materials import CHALK, LIGHTS, PAINTS, STEEL, WOOD, block
 from .trinkets import PAPER_LANTERN
 
@@ -81,18 +82,17 @@ def wire_fence(width, height=22, paint=STEEL):
     return paste(fence, outline(frame, grow=False))
 
 
-def _garland(width, ornaments, span, step):
+def _garland(width, ornaments, span, step, depth=7):
     picture = blank(width, 16)
-    sag = [round(math.sin(math.pi * (x % span) / span) * 7) for x in range(width)]
-    for x, y in enumerate(sag):
-        rect(picture, (x, y, 1, 1), p.INK)
-    for index, x in enumerate(range(step // 2, width, step)):
-        paste(picture, ornaments[index % len(ornaments)], (x, sag[x] + 1), TOP)
+    string = [(x, sag(x, span, depth)) for x in range(width)]
+    line(picture, string, p.INK)
+    for (x, y), ornament in zip(string[step // 2 :: step], cycle(ornaments)):
+        paste(picture, ornament, (x, y + 1), TOP)
     return picture
 
 
-def bunting(width, span=80):
-    return _garland(width, [grid(PENNANT, paint.legend()) for paint in PAINTS], span, 8)
+def bunting(width, span=80, depth=7):
+    return _garland(width, [grid(PENNANT, paint.legend()) for paint in PAINTS], span, 8, depth)
 
 
 def lanterns(width, span=96):

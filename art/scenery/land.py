@@ -11,6 +11,10 @@ _EARTH = p.mix(p.mix(p.TAN, p.BROWN, 0.2), p.GRASS, 0.12)
 SOIL = Paint(p.mix(_EARTH, p.SAND, 0.25), _EARTH, p.mix(_EARTH, p.BARK, 0.3))
 SNOW = Paint(p.WHITE, p.mix(p.WHITE, p.ICE, 0.6), p.mix(p.SILVER, p.SKY, 0.25))
 TARMAC = Paint(p.mix(p.SLATE, p.GREY, 0.35), p.SLATE, p.mix(p.SLATE, p.NAVY, 0.3))
+MOWN = (
+    Paint(p.LIME, p.GRASS, p.GREEN),
+    Paint(p.GRASS, p.mix(p.GRASS, p.GREEN, 0.4), p.mix(p.GREEN, p.FOREST, 0.3)),
+)
 
 #: Blades of grass, as (across, down) from the root.
 TUFTS = (
@@ -46,6 +50,17 @@ def meadow(size, ramp, seed=0):
     tones[tufts(shape, 110, seed)] = 0
     tones[tufts(shape, 70, seed + 9)] = 2
     return toned(tones, ramp)
+
+
+def lawn(width, height):
+    """Grass whose mown bands widen towards the viewer."""
+    picture = blank(width, height)
+    y = band = 0
+    while y < height:
+        depth = 6 + band * 3
+        paste(picture, meadow((width, depth), MOWN[band % 2], band), (0, y))
+        y, band = y + depth, band + 1
+    return picture
 
 
 def grit(size, ramp, seed=0):

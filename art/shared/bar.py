@@ -44,7 +44,7 @@ def build(out):
     for stem, arrow in {"ui/b_arrow": icon("left"), "ui/b_arrow2": flip(icon("left"))}.items():
         Button((28, 32), GOLD_RAMP, icon=arrow).write(out, stem)
 
-    back, onward = Words("BACK", "뒤로", "もどる"), Words("NEXT", "다음", "つぎへ")
+    back, onward = Words("BACK", "뒤로", "戻る"), Words("NEXT", "다음", "次へ")
     Button(NAVIGATION_SIZE, RED_RAMP, back, icon("back"), letter_size=18).write(out, "ui/b_back")
     Button(
         NAVIGATION_SIZE, GREEN_RAMP, onward, icon("next"), icon_side=RIGHT, letter_size=18

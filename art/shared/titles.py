@@ -13,8 +13,8 @@ from ..kit.plate import Plate
 SCREENS = {
     "teamselect": ("shirt", Words("TEAMS", "팀 선택", "チーム選択")),
     "exhibition": ("ball", Words("EXHIBITION", "친선 경기", "エキシビション")),
-    "management": ("tactics", Words("MY CLUB", "팀 관리", "チーム管理")),
-    "selectleague": ("trophy", Words("LEAGUES", "대회 선택", "リーグ選択")),
+    "management": ("tactics", Words("MY TEAM", "팀 관리", "チーム管理")),
+    "selectleague": ("trophy", Words("LEAGUES", "리그 선택", "リーグ選択")),
     "listofmatches": ("podium", Words("THE DRAW", "대진표", "トーナメント表")),
 }
 

@@ -115,7 +115,7 @@ Choice okChoice(Callback chosen) {
 }
 
 Choice cancelChoice(Callback chosen) {
-    return {{"취소", "やめる", "Cancel"}, "host/b_cancel", std::move(chosen)};
+    return {{"취소", "キャンセル", "Cancel"}, "host/b_cancel", std::move(chosen)};
 }
 
 void showQuestion(std::string_view title, std::string_view text, const std::vector<Choice>& choices) {
