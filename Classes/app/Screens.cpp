@@ -79,6 +79,13 @@ Shared<Scene> createScreenNamed(std::string_view className) {
     return found ? found->create() : nullptr;
 }
 
+std::vector<std::string_view> screenClassNames() {
+    std::vector<std::string_view> names;
+    names.reserve(Rows.size());
+    for (const Row& each : Rows) names.push_back(each.className);
+    return names;
+}
+
 std::string_view classNameOf(const Scene& scene) {
     const Row* found = rowWith(&Row::type, std::type_index(typeid(scene)));
     return found ? found->className : "Scene";

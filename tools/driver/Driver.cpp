@@ -97,6 +97,13 @@ void Driver::foreground() {
     wait(1);
 }
 
+void Driver::clearStage() {
+    director().resume();
+    director().replaceScene(std::make_shared<Scene>());
+    wait(2);
+    while (director().modal()) director().closeModal();
+}
+
 int Driver::roll(std::size_t limit) {
     // The standard distributions differ between libraries, and a seed must replay alike everywhere.
     return static_cast<int>(dice() % limit);

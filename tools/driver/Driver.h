@@ -39,6 +39,8 @@ public:
     void type(std::string_view text);
     void background();
     void foreground();
+    /// Drops the running screen with its pause and the host's panels, as no player could.
+    void clearStage();
 
     /// One of the numbers below `limit`, from `dice`.
     int roll(std::size_t limit);

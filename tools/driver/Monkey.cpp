@@ -71,12 +71,14 @@ void actOnce(Driver& driver) {
 
 } // namespace
 
+void actAtRandom(Driver& driver) {
+    actOnce(driver);
+    director().cancelQuit();
+}
+
 void playAtRandom(Driver& driver, int inputs) {
     driver.game.enterForeground();
-    for (int i = 0; i < inputs; ++i) {
-        actOnce(driver);
-        director().cancelQuit();
-    }
+    for (int i = 0; i < inputs; ++i) actAtRandom(driver);
     input().cancel();
 }
 

@@ -4,6 +4,9 @@ namespace kickvolt {
 
 class Driver;
 
+/// Makes one random input. It may leave a finger down, but never quits the game.
+void actAtRandom(Driver& driver);
+
 /// Makes that many random inputs, mostly taps on buttons. It ends in the foreground and never quits the game.
 void playAtRandom(Driver& driver, int inputs);
 

@@ -6,12 +6,12 @@
 #include "driver/Driver.h"
 #include "engine/Log.h"
 #include "soak/Fixture.h"
+#include "soak/Heap.h"
 #include "soak/RoughMatch.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <malloc.h>
 
 namespace kickvolt {
 namespace {
@@ -46,14 +46,6 @@ struct Tally {
                       longestFlight);
     }
 };
-
-/// Measured on an empty stage, so that only what outlives a match counts.
-long kilobytesInUse(Driver& driver) {
-    director().resume();
-    director().replaceScene(std::make_shared<Scene>());
-    driver.wait(2);
-    return static_cast<long>(mallinfo2().uordblks / 1024);
-}
 
 bool soak(std::uint32_t firstSeed, int matches) {
     DesktopGame game({.assetFolder = findAssetFolder()});

@@ -1,0 +1,15 @@
+kickvolt_layer(stress tools/stress USES soak WITHOUT main.cpp)
+add_executable(kickvolt-stress tools/stress/main.cpp)
+target_link_libraries(kickvolt-stress PRIVATE stress CLI11::CLI11)
+
+# The names of the stored keys are read from their declarations, so that a new key gets its share of junk.
+set(key_patterns)
+foreach(source Classes/foundation/Keys.h platform/desktop/LocalRecords.cpp)
+  file(READ ${source} text)
+  string(REGEX MATCHALL "constexpr [A-Za-z]*Key[^;]*" declarations "${text}")
+  string(REGEX MATCHALL "\"[A-Za-z0-9_.%]+\"" names "${declarations}")
+  list(APPEND key_patterns ${names})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endforeach()
+string(REPLACE "\";\"" " " key_patterns "${key_patterns}")
+set_property(SOURCE tools/stress/Junk.cpp PROPERTY COMPILE_DEFINITIONS "KICKVOLT_KEY_PATTERNS=${key_patterns}")
