@@ -28,10 +28,19 @@ void playOneInput(Driver& driver, Tally& tally) {
     ++tally["inputs"];
     ++tally["inputs on " + screen];
     if (oneIn(driver, InputsBetweenPictures)) inspectPicture();
+    if (screenName() != screen) ++tally["ways found from " + screen + " to " + screenName()];
+}
 
-    if (screenName() == screen) return;
-    ++tally["ways found from " + screen + " to " + screenName()];
+/// No button of the title leads back into a launcher's mode, so he would spend most of every run there.
+void relaunch(Sitting& sitting) {
+    if (oneIn(sitting.driver, 3)) storeProgress(sitting.driver);
+    sitting.game.launch();
+}
+
+void welcome(Sitting& sitting, Tally& tally) {
+    Driver& driver = sitting.driver;
     if (screenName() == "GameScene" && oneIn(driver, 2)) helpInMatch(driver, tally);
+    if (screenName() == "TitleScene" && sitting.game.mode && !oneIn(driver, 8)) relaunch(sitting);
 }
 
 } // namespace
@@ -44,15 +53,13 @@ void monkeyTrial(std::uint32_t seed, Tally& tally) {
     sitting.game.launch();
 
     for (int done = 0; done < Inputs; ++done) {
+        const std::string screen = screenName();
         playOneInput(driver, tally);
-        if (!oneIn(driver, InputsBetweenExits)) continue;
-        ++tally["exits checked on " + screenName()];
-        leaveScreen(driver);
-        // No button of the title leads to the campaign, so most of it would be over after his first way out.
-        if (sitting.game.mode && screenName() == "TitleScene" && oneIn(driver, 2)) {
-            if (oneIn(driver, 2)) storeProgress(driver);
-            sitting.game.launch();
+        if (oneIn(driver, InputsBetweenExits)) {
+            ++tally["exits checked on " + screenName()];
+            leaveScreen(driver);
         }
+        if (screenName() != screen) welcome(sitting, tally);
     }
     returnToTitle(driver);
     inspectPicture();
