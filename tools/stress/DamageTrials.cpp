@@ -1,7 +1,7 @@
 #include "app/Screens.h"
 #include "desktop/Folders.h"
 #include "driver/Monkey.h"
-#include "engine/SaveFile.h"
+#include "engine/SoftwareRenderer.h"
 #include "foundation/GameSharing.h"
 #include "foundation/Keys.h"
 #include "stress/Junk.h"
@@ -17,13 +17,22 @@ namespace {
 
 constexpr int InputsOnEachScreen = 15;
 
+/// Only painting rasterises the stored names.
+void paintPicture() {
+    SoftwareRenderer renderer({320, 180});
+    director().draw(renderer);
+    inspectPicture();
+}
+
 /// Screens mend some of what they read, so each one starts from the values as they were.
 void visitEveryScreen(Driver& driver, const Store::Values& values, Tally& tally) {
     for (const std::string_view screen : screenClassNames()) {
         driver.clearStage();
         store().replaceAll(values);
+        // Both ways into team selection first store a mode in which a team can be chosen.
+        if (screen == "SelectScene") keys::SelectType.set(oneIn(driver, 2) ? SelectCampaign : Select1PVsCPU);
         perform(driver, format("open %s \n wait 70", screen));
-        inspectPicture();
+        paintPicture();
         playAtRandom(driver, InputsOnEachScreen);
         inspectPicture();
         leaveScreen(driver);
@@ -36,7 +45,7 @@ void playMatch(Driver& driver, const Store::Values& values, Tally& tally) {
     store().replaceAll(values);
     keys::SelectType.set(static_cast<MatchMode>(driver.roll(SelectPVP + 1)));
     perform(driver, "open FormationScene \n wait 120 \n click ui/b_next.png \n autoplay");
-    inspectPicture();
+    paintPicture();
     returnToTitle(driver);
     ++tally["matches played to their result"];
 }
