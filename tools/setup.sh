@@ -6,7 +6,10 @@ GAME_PACKAGES=(
     libsqlite3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev ca-certificates liblitehtml-dev libgumbo-dev
     python3 python3-pil python3-numpy lame fonts-nanum fonts-mplus
 )
-CHECK_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool libegl-mesa0)
+CHECK_PACKAGES=(
+    clang-format libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool libegl-mesa0
+    dpkg-dev desktop-file-utils
+)
 
 is_installed() {
     [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]

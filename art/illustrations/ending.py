@@ -18,7 +18,7 @@ _LAST_LEAGUE = 9
 
 _CREDITS = [
     ("GAME, ART AND MUSIC", "The Kickvolt project"),
-    ("FONTS", "Nanum, M PLUS"),
+    ("FONTS", "Nanum Gothic, NanumSquareRound, M PLUS 1"),
     ("LIBRARIES", "SDL, SQLite, fmt, CLI11, libcurl, litehtml"),
 ]
 
