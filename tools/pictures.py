@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Retakes the pictures of the README, in docs/pictures/, by playing build/release/kickvolt-drive."""
+"""Retakes the pictures of the README, in docs/pictures/, through the release build's driver."""
 
 import json
 import math
