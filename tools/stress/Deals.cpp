@@ -57,7 +57,8 @@ void enterRound(Driver& driver) {
 }
 
 void enterFinal(Driver& driver) {
-    const int league = driver.roll(LeagueCount);
+    // The last league's final goes on to end the campaign, which is a deal of its own.
+    const int league = driver.roll(LeagueCount - 1);
     keys::UnlockLeague.set(league);
     storeLeague(driver, league, g_WinData[league].winsNeeded - 1);
 }
