@@ -38,7 +38,7 @@ Shared<Scene> GameAfterScene::createScene() {
 }
 
 GameAfterScene::GameAfterScene() {
-    addStadium(*fieldLayer, keys::BGType.get());
+    addStadium(*fieldLayer, keys::BGType.get(), FarPosts::LikeNearPosts);
     createPlayer();
     if (isTitle) {
         GameSharing::UnlockAchivement(FirstLeagueAchievement + league);

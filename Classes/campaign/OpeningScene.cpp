@@ -42,8 +42,8 @@ Looks twoFriends() {
         look.kit.stripedPants = randomInt(0, 1) == 1;
     }
     for (Look& look : looks) {
-        look.kit.shirt = randomHairColor();
-        look.kit.pants = randomHairColor();
+        look.kit.shirt = randomTint();
+        look.kit.pants = randomTint();
     }
     return looks;
 }

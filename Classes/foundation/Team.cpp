@@ -32,7 +32,7 @@ Color colorOfFractions(float red, float green, float blue) {
     return Color::of(red * 255, green * 255, blue * 255);
 }
 
-Color randomHairColor() {
+Color randomTint() {
     const int red = randomInt(1, 255);
     const int green = randomInt(1, 255);
     const int blue = randomInt(1, 255);
@@ -41,7 +41,7 @@ Color randomHairColor() {
 
 Hair randomHair() {
     const int type = randomInt(1, HairCount);
-    return {type, randomHairColor()};
+    return {type, randomTint()};
 }
 
 TeamName builtInName(int team) {

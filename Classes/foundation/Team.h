@@ -53,8 +53,8 @@ Color skinTint(float skinNumber);
 /// From channels in 0..1, as kits are stored.
 Color colorOfFractions(float red, float green, float blue);
 
-/// Draws red, green, then blue.
-Color randomHairColor();
+/// For hair or a kit. Draws red, green, then blue.
+Color randomTint();
 /// Draws the picture, then the colour.
 Hair randomHair();
 

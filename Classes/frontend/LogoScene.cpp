@@ -54,7 +54,7 @@ void LogoScene::setAllColor() {
     for (int member = 0; member < FoundingMembers; ++member) {
         const int type = randomInt(1, HairCount);
         const int skin = randomInt(DarkestSkin, LightestSkin);
-        DataManager::setHair(member, {type, randomHairColor()});
+        DataManager::setHair(member, {type, randomTint()});
         DataManager::setSkinB(member, static_cast<float>(skin));
         DataManager::setGoalCount(member, FoundersGoals);
     }

@@ -47,15 +47,16 @@ bool isNightStadium(int stadium) {
     return stadium > DayStadiums;
 }
 
-GoalPosts addStadium(Node& field, int stadium) {
+GoalPosts addStadium(Node& field, int stadium, FarPosts farPosts) {
     field.add(makeSprite(format("test/stadium%d.png", stadium)), {.anchor = Anchor::BottomLeft, .scale = pixelScale});
 
     GoalPosts posts;
     for (const auto& [piece, image, corner] : GoalPlan) {
         const bool left = corner.x < PitchSize.width / 2;
         const Vec2 at = toWorld(corner.x, corner.y);
+        const int number = image == FarPost && farPosts == FarPosts::LikeNearPosts ? NearPost : image;
         const std::string file =
-            format(isNightStadium(stadium) ? "test/goalpost%dn.png" : "test/goalpost%d.png", static_cast<int>(image));
+            format(isNightStadium(stadium) ? "test/goalpost%dn.png" : "test/goalpost%d.png", number);
         posts[piece] = field.add(makeSprite(file), {.at = at,
                                                     .anchor = left ? Anchor::BottomRight : Anchor::BottomLeft,
                                                     .scale = pixelScale,

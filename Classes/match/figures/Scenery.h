@@ -27,8 +27,11 @@ using GoalPosts = std::array<Shared<Sprite>, GoalPieceCount>;
 /// Stadiums are numbered from 1; the later half are played at night.
 bool isNightStadium(int stadium);
 
+/// A match shades each goal's far post; the end of a league draws it like the near one.
+enum class FarPosts { Shaded, LikeNearPosts };
+
 /// Adds the stadium's picture and its two goals to the layer of the world.
-GoalPosts addStadium(Node& field, int stadium);
+GoalPosts addStadium(Node& field, int stadium, FarPosts farPosts = FarPosts::Shaded);
 
 /// Hangs a placard with the league's name at the top of a screen's layer, and drops confetti over it.
 void addChampionsWelcome(Node& layer, std::string_view leagueName);
