@@ -135,6 +135,8 @@ void GameScene::holdBallOverhead(Player& thrower, Facing way) {
     thrower.setShadow(thrower.position());
     ball.sprite->setPosition(thrower.position() + Vec2{reach, toWorld(36)});
     ball.shadow->setPosition(thrower.shadow->position() + Vec2{reach, toWorld(6)});
+    // In front, or his hair would hide it.
+    ball.sprite->setZ(thrower.body->z() + 1);
 }
 
 void GameScene::spinBall(float secondsPerFrame) {

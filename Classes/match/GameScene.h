@@ -137,7 +137,7 @@ public:
     /// Rests the ball on the ground at a point.
     void placeBall(Vec2 ground);
     void placeBallBeside(const Player& player, Facing side);
-    /// Turns him the way of the throw, with the ball behind his head.
+    /// Turns him the way of the throw, with the ball held back over his head.
     void holdBallOverhead(Player& thrower, Facing way);
     void spinBall(float secondsPerFrame);
     void stopBallActions();
