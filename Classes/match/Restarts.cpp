@@ -35,7 +35,6 @@ Player& callTaker(GameScene& match, MatchState restart) {
 /// The ball must be in place, because the referee stands by it.
 void lineUpFor(GameScene& match, const Player& taker) {
     const auto excluded = [&](PlayerTeam side) { return side == taker.team ? taker.index : GameScene::Nobody; };
-    match.ball.sprite->setZ(taker.body->z() - 1);
     match.setDefaultPosition(excluded(TeamHome), excluded(TeamAway));
     match.makeKicker(taker);
 }
@@ -43,6 +42,7 @@ void lineUpFor(GameScene& match, const Player& taker) {
 void setUpAtGoalLine(GameScene& match, MatchState restart) {
     const Facing inward = facingFrom(endOf(match.restartKind));
     Player& taker = callTaker(match, restart);
+    match.ball.sprite->setZ(taker.body->z() - 1);
     taker.setFlip(inward == FacingRight);
     match.placeBallBeside(taker, inward);
     lineUpFor(match, taker);
