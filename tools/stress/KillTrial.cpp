@@ -1,9 +1,11 @@
 #include "desktop/Folders.h"
 #include "driver/Arguments.h"
+#include "match/GameScene.h"
 #include "stress/Deals.h"
 #include "stress/Sitting.h"
 #include "stress/Trials.h"
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <ctime>
@@ -17,27 +19,32 @@ constexpr int Kills = 10;
 
 /// How a deal goes when nobody interferes.
 struct Rehearsal {
-    Store::Values before;
-    Store::Values after;
+    /// The ledger before the deal, after each goal's own reward, and after the deal.
+    std::vector<Store::Values> ledgers;
     long frames = 0;
     /// How many frames pass before the one that strikes the deal.
     long framesBefore = 0;
 };
+
+bool isCelebratingGoal() {
+    const auto* match = dynamic_cast<const GameScene*>(director().scene().get());
+    return match && match->matchState == MatchGoal;
+}
 
 Rehearsal rehearse(Options options, const Store::Values& saved, const Deal& deal) {
     options.dataFolder.clear();
     Rehearsal seen;
     int changes = 0;
     Sitting sitting(options, [&] {
-        if (Store::Values now = ledger(); now != seen.after) {
-            seen.after = std::move(now);
+        if (Store::Values now = ledger(); now != seen.ledgers.back()) {
+            seen.ledgers.push_back(std::move(now));
             seen.framesBefore = seen.frames;
-            ++changes;
+            if (!isCelebratingGoal()) ++changes;
         }
         ++seen.frames;
     });
     store().replaceAll(saved);
-    seen.before = seen.after = ledger();
+    seen.ledgers = {ledger()};
     deal.make(sitting.driver);
     require(changes == 1, format("%s changes the ledger in %d frames", deal.name, changes));
     return seen;
@@ -96,10 +103,10 @@ bool restart(const Options& options, const Deal& deal, const Rehearsal& rehearsa
     Sitting sitting(options);
     const Store::Values found = ledger();
     require(!director().modal(), "the save file did not survive");
-    require(found == rehearsal.before || found == rehearsal.after, format("%s was left half done", deal.name));
+    require(std::ranges::count(rehearsal.ledgers, found) > 0, format("%s was left half done", deal.name));
     sitting.game.launch();
     sitting.driver.wait(FramesPerSecond);
-    return found == rehearsal.after;
+    return found == rehearsal.ledgers.back();
 }
 
 } // namespace
