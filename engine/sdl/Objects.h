@@ -22,7 +22,7 @@ inline SDL_Rect wholeRect(Rect pixels) {
             static_cast<int>(pixels.height)};
 }
 
-/// A surface to read `bitmap` through. It shares the pixels.
+/// A surface that shares the pixels of `bitmap`.
 inline OwnedSurface surfaceOver(const Bitmap& bitmap) {
     auto* pixels = const_cast<std::uint8_t*>(bitmap.pixels.data());
     return OwnedSurface{SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, 4 * bitmap.width,

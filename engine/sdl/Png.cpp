@@ -1,24 +1,38 @@
 #include "engine/Png.h"
 
+#include "engine/Color.h"
 #include "engine/Log.h"
 #include "engine/sdl/Objects.h"
 
 #include <SDL_image.h>
 
 namespace engine {
+namespace {
+
+void premultiply(Bitmap& bitmap) {
+    constexpr int Channels = 4;
+    constexpr int Alpha = 3;
+    const auto end = bitmap.pixels.end();
+    for (auto pixel = bitmap.pixels.begin(); pixel != end; pixel += Channels) {
+        const int alpha = pixel[Alpha];
+        if (alpha == Opaque) continue;
+        for (int i = 0; i < Alpha; ++i) pixel[i] = static_cast<std::uint8_t>(pixel[i] * alpha / Opaque);
+    }
+}
+
+} // namespace
 
 Bitmap decodePng(const std::string& file) {
-    OwnedSurface rgba{IMG_Load(file.c_str())};
-    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
-        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
+    const OwnedSurface loaded{IMG_Load(file.c_str())};
+    if (!loaded) {
         logError("cannot read %s: %s", file, SDL_GetError());
         return {};
     }
-    Bitmap bitmap{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t{4} * rgba->w * rgba->h)};
-    // The only format that this call takes. Its alpha is where ours is, and the colours are treated alike.
-    SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), 4 * rgba->w);
+    // Converted straight into the result: fresh memory for another copy would cost more than the decoding does.
+    Bitmap bitmap{loaded->w, loaded->h, std::vector<std::uint8_t>(std::size_t{4} * loaded->w * loaded->h)};
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(bitmap).get(), nullptr);
+    premultiply(bitmap);
     return bitmap;
 }
 
