@@ -16,8 +16,8 @@ void showFrame(Window& window) {
 
 bool drive(Options options) {
     setVerboseLog(options.verbose);
-    const TemporaryFolder scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.path();
+    std::optional<TemporaryFolder> scratch;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().path();
     options.assetFolder = findAssetFolder();
 
     std::optional<Window> window;
@@ -27,6 +27,7 @@ bool drive(Options options) {
     game.launch();
 
     std::ifstream file(options.script);
+    if (!options.script.empty() && !file) throw std::runtime_error("cannot read " + options.script);
     const bool succeeded = driver.runScript(options.script.empty() ? std::cin : file, std::cout);
     return succeeded && game.engine.missingAssets.empty();
 }

@@ -53,6 +53,8 @@ std::string scene(Driver& /*driver*/) {
 void open(Driver& driver, std::string_view className) {
     const Shared<Scene> screen = createScreenNamed(className);
     if (!screen) throw CommandError(format("there is no screen %s", className));
+    // Only a screen's own way out lifts its pause, and this is none.
+    director().resume();
     director().replaceScene(screen);
     driver.wait(1);
 }
