@@ -47,12 +47,11 @@ template <class T> T mix(T from, T to, float progress) {
     return progress == 1 ? to : from + (to - from) * progress;
 }
 
-/// Adds each frame's share of a path of parabolic hops to whatever else has moved the node.
-Change travel(Node& node, Vec2 offset, float height, int hops) {
+/// Adds each frame's share of a parabola to whatever else has moved the node.
+Change travel(Node& node, Vec2 offset, float height) {
     return [=, &node, base = node.position(), written = node.position()](float progress) mutable {
-        const float phase = std::fmod(progress * static_cast<float>(hops), 1.0f);
         base += node.position() - written;
-        written = base + offset * progress + Vec2{0, height * 4 * phase * (1 - phase)};
+        written = base + offset * progress + Vec2{0, height * 4 * progress * (1 - progress)};
         node.setPosition(written);
     };
 }
@@ -84,15 +83,11 @@ Action moveBy(float seconds, Vec2 offset) {
 }
 
 Action moveTo(float seconds, Vec2 position) {
-    return jumpTo(seconds, position, 0);
+    return timed(seconds, [=](Node& node) { return travel(node, position - node.position(), 0); });
 }
 
-Action jumpBy(float seconds, Vec2 offset, float height, int hops) {
-    return timed(seconds, [=](Node& node) { return travel(node, offset, height, hops); });
-}
-
-Action jumpTo(float seconds, Vec2 position, float height, int hops) {
-    return timed(seconds, [=](Node& node) { return travel(node, position - node.position(), height, hops); });
+Action jumpBy(float seconds, Vec2 offset, float height) {
+    return timed(seconds, [=](Node& node) { return travel(node, offset, height); });
 }
 
 Action scaleTo(float seconds, float scale) {

@@ -36,9 +36,8 @@ Action removeSelf();
 /// Moves and jumps work in increments, so they add to other writes of the position.
 Action moveBy(float seconds, Vec2 offset);
 Action moveTo(float seconds, Vec2 position);
-/// `hops` parabolas along `offset`. The height may be negative.
-Action jumpBy(float seconds, Vec2 offset, float height, int hops = 1);
-Action jumpTo(float seconds, Vec2 position, float height, int hops = 1);
+/// One parabola along `offset`. The height may be negative.
+Action jumpBy(float seconds, Vec2 offset, float height);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, Vec2 scale);
@@ -60,7 +59,6 @@ Action progressTo(float seconds, float percent);
 
 Action sequence(std::vector<Action> actions);
 Action together(std::vector<Action> actions);
-Action repeat(Action action, int times);
 Action forever(Action action);
 
 } // namespace act

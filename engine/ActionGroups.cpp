@@ -38,10 +38,6 @@ Action sequence(std::vector<Action> actions) {
     return chain(std::move(actions), length);
 }
 
-Action repeat(Action action, int times) {
-    return chain({std::move(action)}, static_cast<std::uint64_t>(std::max(times, 0)));
-}
-
 Action forever(Action action) {
     // A round lasts at least until the next frame, so that one without a duration cannot hang the game.
     constexpr float OneFrame = 1.0f / FramesPerSecond;

@@ -13,8 +13,8 @@ public:
     /// Readies a tune or an effect, so that its first play does not wait for the disk.
     virtual void preload(std::string_view path) = 0;
     virtual void playEffect(std::string_view path) = 0;
-    /// Replaces the tune that is playing.
-    virtual void playMusic(std::string_view path, bool looped) = 0;
+    /// Loops the tune, in place of the one that is playing.
+    virtual void playMusic(std::string_view path) = 0;
     virtual void stopMusic() = 0;
 };
 

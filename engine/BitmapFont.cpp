@@ -1,9 +1,9 @@
 #include "engine/BitmapFont.h"
 
 #include "engine/Host.h"
+#include "engine/Numbers.h"
 #include "engine/Services.h"
 
-#include <charconv>
 #include <fstream>
 #include <map>
 
@@ -25,10 +25,7 @@ std::string_view field(std::string_view line, const std::string& name) {
 }
 
 float number(std::string_view line, const std::string& name) {
-    const std::string_view text = field(line, name);
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return static_cast<float>(value);
+    return parseNumber<float>(field(line, name)).value_or(0);
 }
 
 BitmapFont::Glyph parseGlyph(std::string_view line) {

@@ -20,7 +20,7 @@ class Silence : public Audio {
 public:
     void preload(std::string_view path) override { findAsset(path); }
     void playEffect(std::string_view path) override { findAsset(path); }
-    void playMusic(std::string_view path, bool /*looped*/) override { findAsset(path); }
+    void playMusic(std::string_view path) override { findAsset(path); }
     void stopMusic() override {}
 };
 

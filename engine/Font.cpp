@@ -38,8 +38,10 @@ int wholePixels(float length) {
 void stamp(Bitmap& bitmap, const GlyphImage& image, int left, int top) {
     for (int y = std::max(0, -top); y < std::min(image.height, bitmap.height - top); ++y) {
         for (int x = std::max(0, -left); x < std::min(image.width, bitmap.width - left); ++x) {
-            auto* pixel = &bitmap.pixels[(static_cast<std::size_t>(top + y) * bitmap.width + left + x) * 4];
-            std::fill_n(pixel, 4, std::max(*pixel, image.coverage[static_cast<std::size_t>(y) * image.width + x]));
+            auto* pixel =
+                &bitmap.pixels[(static_cast<std::size_t>(top + y) * bitmap.width + left + x) * Bitmap::Channels];
+            const std::uint8_t coverage = image.coverage[static_cast<std::size_t>(y) * image.width + x];
+            std::fill_n(pixel, Bitmap::Channels, std::max(*pixel, coverage));
         }
     }
 }
@@ -68,8 +70,7 @@ Size Font::measure(std::u32string_view text, float em) {
 
 Bitmap Font::paint(std::u32string_view text, float pixelsPerEm, int margin) {
     const Size size = measure(text, pixelsPerEm);
-    Bitmap bitmap{wholePixels(size.width) + 2 * margin, wholePixels(size.height) + 2 * margin, {}};
-    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * 4);
+    Bitmap bitmap = Bitmap::blank(wholePixels(size.width) + 2 * margin, wholePixels(size.height) + 2 * margin);
 
     const auto toPixel = [&](float ems) { return margin + static_cast<int>(std::lround(ems * pixelsPerEm)); };
     Vec2 pen{0, LineHeight - Descent};

@@ -51,6 +51,8 @@ struct Rect {
     }
 };
 
+inline constexpr Rect UnitSquare{0, 0, 1, 1};
+
 /// The common part of two rectangles; without an area if they have none.
 Rect intersection(Rect a, Rect b);
 
@@ -85,9 +87,7 @@ inline constexpr Vec2 Bottom{0.5f, 0};
 inline constexpr Vec2 BottomRight{1, 0};
 inline constexpr Vec2 Left{0, 0.5f};
 inline constexpr Vec2 Centre{0.5f, 0.5f};
-inline constexpr Vec2 Right{1, 0.5f};
 inline constexpr Vec2 TopLeft{0, 1};
-inline constexpr Vec2 Top{0.5f, 1};
 inline constexpr Vec2 TopRight{1, 1};
 } // namespace Anchor
 

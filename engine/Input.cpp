@@ -2,17 +2,17 @@
 
 #include "engine/Director.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 
 namespace {
 
-void collectFrontToBack(const Shared<Node>& node, std::vector<Shared<Node>>& nodes) {
+void collectBackToFront(const Shared<Node>& node, std::vector<Shared<Node>>& nodes) {
     if (!node->isVisible()) return;
-    const std::vector<Shared<Node>>& children = node->children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) collectFrontToBack(*child, nodes);
     nodes.push_back(node);
+    for (const Shared<Node>& child : node->children()) collectBackToFront(child, nodes);
 }
 
 void tellClaimants(const std::vector<Weak<Node>>& claimants, const std::function<void(Node&)>& tell) {
@@ -26,7 +26,8 @@ void tellClaimants(const std::vector<Weak<Node>>& claimants, const std::function
 
 std::vector<Shared<Node>> frontToBack(const Shared<Node>& root) {
     std::vector<Shared<Node>> nodes;
-    if (root) collectFrontToBack(root, nodes);
+    if (root) collectBackToFront(root, nodes);
+    std::reverse(nodes.begin(), nodes.end());
     return nodes;
 }
 

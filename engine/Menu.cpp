@@ -28,8 +28,7 @@ void Button::setPressed(bool isDown) {
 }
 
 void Button::activate() {
-    // A copy, because the callback may replace itself.
-    if (enabled && action) Callback{action}();
+    if (enabled && action) action();
 }
 
 void Button::showFace() {

@@ -21,12 +21,11 @@ public:
 
     const ButtonFace& face() const { return images; }
     void setFace(ButtonFace face);
-    void setCallback(Callback callback) { action = std::move(callback); }
     bool isEnabled() const { return enabled; }
     void setEnabled(bool isOn);
     virtual void setPressed(bool isDown);
 
-    /// Calls back, if enabled.
+    /// Calls back, if enabled. The caller holds the button, since the callback may remove it.
     virtual void activate();
 
 private:

@@ -74,7 +74,6 @@ public:
     void place(const Placement& placement);
     Vec2 position() const { return at; }
     void setPosition(Vec2 position) { at = position; }
-    Vec2 anchor() const { return anchorPoint; }
     void setAnchor(Vec2 anchor) { anchorPoint = anchor; }
     Vec2 scale() const { return scaleFactors; }
     void setScale(float scale) { scaleFactors = {scale, scale}; }

@@ -29,4 +29,12 @@ float randomReal(float low, float high) {
     return value == high ? std::nextafter(high, low) : value;
 }
 
+bool randomChance(int times, int outOf) {
+    return randomInt(1, outOf) <= times;
+}
+
+float randomSign() {
+    return randomChance(1, 2) ? -1.0f : 1.0f;
+}
+
 } // namespace engine

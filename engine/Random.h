@@ -11,4 +11,10 @@ int randomInt(int low, int high);
 /// Uniform from `low` up to, but not including, `high`.
 float randomReal(float low, float high);
 
+/// True `times` times in `outOf`, by one draw from 1 to `outOf`.
+bool randomChance(int times, int outOf);
+
+/// -1 or +1.
+float randomSign();
+
 } // namespace engine

@@ -17,7 +17,7 @@ struct Quad {
     Texture* texture = nullptr;
     /// The part of the texture to show, in fractions of its size from its lower left corner.
     /// A negative width or height mirrors it.
-    Rect source{0, 0, 1, 1};
+    Rect source = UnitSquare;
     /// Where it goes, before `toCanvas`.
     Rect area{};
     Transform toCanvas{};

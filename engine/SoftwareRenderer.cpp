@@ -7,11 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t Channels = 4;
-constexpr std::size_t Alpha = 3;
-
 /// Premultiplied, 0..255.
-using Pixel = std::array<float, Channels>;
+using Pixel = std::array<float, Bitmap::Channels>;
 
 struct KeptBitmap final : TextureUpload {
     explicit KeptBitmap(Bitmap painted) : bitmap(std::move(painted)) {}
@@ -27,18 +24,18 @@ const Bitmap& bitmapOf(Texture& texture) {
 /// Beyond its edges a bitmap repeats them.
 std::size_t offsetOf(const Bitmap& bitmap, int x, int y) {
     const std::size_t row = std::clamp(y, 0, bitmap.height - 1);
-    return (row * bitmap.width + std::clamp(x, 0, bitmap.width - 1)) * Channels;
+    return (row * bitmap.width + std::clamp(x, 0, bitmap.width - 1)) * Bitmap::Channels;
 }
 
 Pixel texel(const Bitmap& bitmap, float x, float y) {
     const std::uint8_t* bytes = &bitmap.pixels[offsetOf(bitmap, static_cast<int>(x), static_cast<int>(y))];
     Pixel pixel;
-    std::copy_n(bytes, Channels, pixel.begin());
+    std::copy_n(bytes, Bitmap::Channels, pixel.begin());
     return pixel;
 }
 
 Pixel mix(Pixel from, const Pixel& to, float share) {
-    for (std::size_t i = 0; i < Channels; ++i) from[i] += (to[i] - from[i]) * share;
+    for (std::size_t i = 0; i < Bitmap::Channels; ++i) from[i] += (to[i] - from[i]) * share;
     return from;
 }
 
@@ -57,9 +54,9 @@ Pixel sample(const Bitmap& bitmap, Filter filter, Vec2 at) {
 void blend(std::uint8_t* target, const Pixel& source, const Quad& quad) {
     const auto& [tint, opacity] = quad.shade;
     const float strength = static_cast<float>(opacity) / (Opaque * Opaque);
-    const float kept = quad.blend == Blend::Additive ? 1 : 1 - source[Alpha] * strength;
-    const std::array<std::uint8_t, Alpha> tints{tint.r, tint.g, tint.b};
-    for (std::size_t i = 0; i < Alpha; ++i)
+    const float kept = quad.blend == Blend::Additive ? 1 : 1 - source[Bitmap::Alpha] * strength;
+    const std::array<std::uint8_t, Bitmap::Alpha> tints{tint.r, tint.g, tint.b};
+    for (std::size_t i = 0; i < Bitmap::Alpha; ++i)
         target[i] =
             static_cast<std::uint8_t>(std::min(255.0f, source[i] * tints[i] * strength + target[i] * kept + 0.5f));
 }
@@ -78,8 +75,8 @@ Color SoftwareRenderer::colorAt(Vec2 point) const {
 void SoftwareRenderer::clear(Size canvas) {
     viewport = Viewport(canvas, output);
     clipTo(Rect::of(canvas));
-    target.pixels.assign(static_cast<std::size_t>(target.width) * target.height * Channels, 0);
-    for (std::size_t i = Alpha; i < target.pixels.size(); i += Channels) target.pixels[i] = Opaque;
+    target.pixels.assign(static_cast<std::size_t>(target.width) * target.height * Bitmap::Channels, 0);
+    for (std::size_t i = Bitmap::Alpha; i < target.pixels.size(); i += Bitmap::Channels) target.pixels[i] = Opaque;
 }
 
 void SoftwareRenderer::clipTo(Rect area) {
@@ -89,7 +86,7 @@ void SoftwareRenderer::clipTo(Rect area) {
 void SoftwareRenderer::fill(const Quad& quad) {
     const Bitmap* bitmap = quad.texture ? &bitmapOf(*quad.texture) : nullptr;
     const Transform toPixels = viewport.place(quad);
-    const Rect box = intersection(toPixels.bounds({0, 0, 1, 1}), clip);
+    const Rect box = intersection(toPixels.bounds(UnitSquare), clip);
     if (!(box.width > 0 && box.height > 0) || (bitmap && bitmap->pixels.empty())) return;
 
     const Transform toSquare = toPixels.inverse();
@@ -97,7 +94,7 @@ void SoftwareRenderer::fill(const Quad& quad) {
     for (int y = static_cast<int>(box.y); static_cast<float>(y) < box.top(); ++y) {
         for (int x = static_cast<int>(box.x); static_cast<float>(x) < box.right(); ++x) {
             const Vec2 at = toSquare.apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            if (!Rect{0, 0, 1, 1}.contains(at)) continue;
+            if (!UnitSquare.contains(at)) continue;
             constexpr Pixel Plain{255, 255, 255, 255};
             const Pixel source = bitmap ? sample(*bitmap, quad.texture->filter, toSource.apply(at)) : Plain;
             if (source != Pixel{}) blend(&target.pixels[offsetOf(target, x, y)], source, quad);

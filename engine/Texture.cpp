@@ -47,6 +47,10 @@ std::optional<PngHeader> readHeader(const std::string& file) {
 
 } // namespace
 
+Bitmap Bitmap::blank(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * Channels)};
+}
+
 Shared<Texture> loadTexture(std::string_view path) {
     const std::string file = findAsset(path);
     if (file.empty()) return nullptr;

@@ -15,6 +15,15 @@ enum class Filter { Nearest, Smooth };
 
 /// Rows from the top; bytes R, G, B, A; alpha premultiplied.
 struct Bitmap {
+    static constexpr int Channels = 4;
+    /// The index of a pixel's alpha, and so the number of its colours.
+    static constexpr int Alpha = 3;
+
+    /// Transparent throughout.
+    static Bitmap blank(int width, int height);
+    /// The bytes of one row.
+    int pitch() const { return width * Channels; }
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;

@@ -23,7 +23,7 @@ void playRefusalSound() {
 }
 
 void playMusic(std::string_view path) {
-    if (keys::SOUND.get()) audio().playMusic(path, true);
+    if (keys::SOUND.get()) audio().playMusic(path);
 }
 
 void stopMusic() {

@@ -20,10 +20,6 @@ constexpr Vec2 floodlightSpots[] = {toWorld(397, 854), toWorld(810, 854), toWorl
 /// How much of the camera's move the sunshine keeps up with.
 constexpr Vec2 SunshineFollow{0.93f, 0.885f};
 
-float randomSign() {
-    return randomInt(1, 2) == 1 ? -1.0f : 1.0f;
-}
-
 /// Unlike std::clamp, this allows bounds that have crossed.
 float within(float value, float low, float high) {
     return std::min(std::max(value, low), high);

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr Rect UnitSquare{0, 0, 1, 1};
-
 SDL_BlendMode premultipliedMode(Blend blend) {
     const SDL_BlendFactor kept = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kept,
@@ -54,9 +52,8 @@ void DeviceRenderer::present() {
 
 Bitmap DeviceRenderer::readBack() {
     const Size size = outputSize();
-    Bitmap bitmap{static_cast<int>(size.width), static_cast<int>(size.height), {}};
-    bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
-    SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), 4 * bitmap.width);
+    Bitmap bitmap = Bitmap::blank(static_cast<int>(size.width), static_cast<int>(size.height));
+    SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.pitch());
     return bitmap;
 }
 

@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr int Channels = 4;
-constexpr int Alpha = 3;
-
 struct Survey {
     SDL_Rect visible{};
     bool opaque = true;
@@ -22,9 +19,9 @@ Survey survey(const Bitmap& bitmap) {
     bool opaque = true;
     const std::uint8_t* pixel = bitmap.pixels.data();
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x, pixel += Channels) {
-            opaque = opaque && pixel[Alpha] == Opaque;
-            if (pixel[Alpha] == Transparent) continue;
+        for (int x = 0; x < bitmap.width; ++x, pixel += Bitmap::Channels) {
+            opaque = opaque && pixel[Bitmap::Alpha] == Opaque;
+            if (pixel[Bitmap::Alpha] == Transparent) continue;
             least = {std::min(least.x, x), std::min(least.y, y)};
             most = {std::max(most.x, x), y};
         }
@@ -39,9 +36,10 @@ Survey survey(const Bitmap& bitmap) {
 }
 
 void divideByAlpha(Bitmap& bitmap) {
-    for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end(); pixel += Channels) {
-        if (pixel[Alpha] == Transparent) continue;
-        for (int i = 0; i < Alpha; ++i) pixel[i] = static_cast<std::uint8_t>(pixel[i] * Opaque / pixel[Alpha]);
+    for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end(); pixel += Bitmap::Channels) {
+        if (pixel[Bitmap::Alpha] == Transparent) continue;
+        for (int i = 0; i < Bitmap::Alpha; ++i)
+            pixel[i] = static_cast<std::uint8_t>(pixel[i] * Opaque / pixel[Bitmap::Alpha]);
     }
 }
 
@@ -56,8 +54,8 @@ DeviceTexture::DeviceTexture(SDL_Renderer* renderer, Bitmap bitmap, bool premult
         return;
     }
     if (!premultiplied) divideByAlpha(bitmap);
-    const std::size_t first = (static_cast<std::size_t>(box.y) * bitmap.width + box.x) * Channels;
-    SDL_UpdateTexture(texture.get(), nullptr, &bitmap.pixels[first], bitmap.width * Channels);
+    const std::size_t first = (static_cast<std::size_t>(box.y) * bitmap.width + box.x) * Bitmap::Channels;
+    SDL_UpdateTexture(texture.get(), nullptr, &bitmap.pixels[first], bitmap.pitch());
 
     const auto share = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
     kept = {share(box.x, bitmap.width), share(bitmap.height - box.y - box.h, bitmap.height), share(box.w, bitmap.width),

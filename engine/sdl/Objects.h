@@ -25,7 +25,7 @@ inline SDL_Rect wholeRect(Rect pixels) {
 /// A surface that shares the pixels of `bitmap`.
 inline OwnedSurface surfaceOver(const Bitmap& bitmap) {
     auto* pixels = const_cast<std::uint8_t*>(bitmap.pixels.data());
-    return OwnedSurface{SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, 4 * bitmap.width,
+    return OwnedSurface{SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, bitmap.pitch(),
                                                            SDL_PIXELFORMAT_RGBA32)};
 }
 

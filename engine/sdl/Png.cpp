@@ -10,13 +10,11 @@ namespace engine {
 namespace {
 
 void premultiply(Bitmap& bitmap) {
-    constexpr int Channels = 4;
-    constexpr int Alpha = 3;
     const auto end = bitmap.pixels.end();
-    for (auto pixel = bitmap.pixels.begin(); pixel != end; pixel += Channels) {
-        const int alpha = pixel[Alpha];
+    for (auto pixel = bitmap.pixels.begin(); pixel != end; pixel += Bitmap::Channels) {
+        const int alpha = pixel[Bitmap::Alpha];
         if (alpha == Opaque) continue;
-        for (int i = 0; i < Alpha; ++i) pixel[i] = static_cast<std::uint8_t>(pixel[i] * alpha / Opaque);
+        for (int i = 0; i < Bitmap::Alpha; ++i) pixel[i] = static_cast<std::uint8_t>(pixel[i] * alpha / Opaque);
     }
 }
 
@@ -29,7 +27,7 @@ Bitmap decodePng(const std::string& file) {
         return {};
     }
     // Converted straight into the result: fresh memory for another copy would cost more than the decoding does.
-    Bitmap bitmap{loaded->w, loaded->h, std::vector<std::uint8_t>(std::size_t{4} * loaded->w * loaded->h)};
+    Bitmap bitmap = Bitmap::blank(loaded->w, loaded->h);
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(bitmap).get(), nullptr);
     premultiply(bitmap);

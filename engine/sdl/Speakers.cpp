@@ -5,6 +5,8 @@
 #include "engine/sdl/Subsystem.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -32,6 +34,29 @@ public:
 private:
     Sound* (*load)(const char*);
     std::map<std::string, Owned<Sound, Free>> sounds;
+};
+
+/// While one exists, standard error leads nowhere, unless debug lines are wanted.
+class Hush {
+public:
+    Hush() {
+        if (isVerboseLog()) return;
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        kept = dup(STDERR_FILENO);
+        if (kept >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() {
+        if (kept < 0) return;
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+
+private:
+    int kept = -1;
 };
 
 class Mixer {
@@ -69,9 +94,10 @@ public:
         if (effect) Mix_PlayChannel(Mix_GroupAvailable(Any) < 0 ? Mix_GroupOldest(Any) : Any, effect, 0);
     }
 
-    void playMusic(std::string_view path, bool looped) override {
+    void playMusic(std::string_view path) override {
         stopMusic();
-        if (Mix_Music* tune = tunes.get(path)) Mix_PlayMusic(tune, looped ? -1 : 1);
+        constexpr int ForEver = -1;
+        if (Mix_Music* tune = tunes.get(path)) Mix_PlayMusic(tune, ForEver);
     }
 
     void stopMusic() override { Mix_HaltMusic(); }
@@ -82,10 +108,16 @@ private:
     Library<Mix_Music, Mix_FreeMusic> tunes{Mix_LoadMUS};
 };
 
+std::unique_ptr<Speakers> connect() {
+    // The system's sound library writes a paragraph about a device that is not there.
+    const Hush hush;
+    return std::make_unique<Speakers>();
+}
+
 } // namespace
 
 std::unique_ptr<Audio> openSpeakers() {
-    auto speakers = std::make_unique<Speakers>();
+    auto speakers = connect();
     if (speakers->areConnected()) return speakers;
     logDebug("playing without sound: %s", Mix_GetError());
     return nullptr;

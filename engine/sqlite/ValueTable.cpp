@@ -1,7 +1,8 @@
 #include "engine/sqlite/ValueTable.h"
 
+#include "engine/Numbers.h"
+
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 
@@ -15,25 +16,15 @@ constexpr std::array<std::string_view, 5> TypeNames{"int", "bool", "float", "dou
 struct AsText {
     std::string operator()(const std::string& text) const { return text; }
     std::string operator()(bool flag) const { return flag ? "1" : "0"; }
-    /// The shortest digits that read back as the very same number.
-    template <class Number> std::string operator()(Number number) const {
-        std::array<char, 32> digits{};
-        return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
-    }
+    template <class Number> std::string operator()(Number number) const { return shortestText(number); }
 };
-
-template <class Number> Number numberOf(std::string_view text) {
-    Number number{};
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
 
 /// A garbled row gives some value, which the checksum then rejects.
 Store::Value valueOf(std::string_view type, const std::string& text) {
-    if (type == "int") return numberOf<int>(text);
+    if (type == "int") return parseNumber<int>(text).value_or(0);
     if (type == "bool") return text == "1";
-    if (type == "float") return numberOf<float>(text);
-    if (type == "double") return numberOf<double>(text);
+    if (type == "float") return parseNumber<float>(text).value_or(0);
+    if (type == "double") return parseNumber<double>(text).value_or(0);
     return text;
 }
 

@@ -1,10 +1,9 @@
 #include "desktop/Options.h"
 
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 
 #include <CLI/CLI.hpp>
-
-#include <charconv>
 
 namespace kickvolt {
 namespace {
@@ -14,9 +13,8 @@ constexpr int ShortestSide = 120;
 constexpr int LongestSide = 8192;
 
 float parseSide(std::string_view text) {
-    int side = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, side).ptr != end || side < ShortestSide || side > LongestSide)
+    const int side = parseNumber<int>(text).value_or(0);
+    if (side < ShortestSide || side > LongestSide)
         throw CLI::ValidationError("--size", format("expected WxH, each from %d to %d", ShortestSide, LongestSide));
     return static_cast<float>(side);
 }

@@ -74,11 +74,17 @@ TEST_F(DriverTest, TheBackgroundStopsTheGameButNotTheClock) {
     EXPECT_TRUE(fired);
 }
 
+TEST_F(DriverTest, AScreenOpenedOverAPausedMatchRuns) {
+    run("open GameScene\n back\n open LogoScene\n wait 300");
+    EXPECT_EQ(sceneName(), "IntroScene");
+}
+
 TEST_F(DriverTest, TheMonkeyPressesButtonsButNeverQuits) {
-    addButton("quit", {.at = {600, 300}, .scale = 0.05f})->setCallback([this] {
+    const auto quit = makeButton({"icon.png"}, [this] {
         clicked.emplace_back("quit");
         director().quit();
     });
+    scene().add(makeMenu({placed(quit, {.at = {600, 300}, .scale = 0.05f})}));
     run("monkey 100");
     EXPECT_GT(clicked.size(), 20);
     EXPECT_FALSE(director().isQuitting());

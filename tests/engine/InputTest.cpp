@@ -65,9 +65,10 @@ TEST_F(Touches, AModalPanelCancelsTheTouchBeneathAndTakesAllInput) {
 }
 
 TEST_F(Touches, AToggleAdvancesBeforeItCallsBack) {
-    const auto toggle = std::make_shared<Toggle>(std::vector<ButtonFace>{{"icon.png"}, {"icon.png"}}, nullptr);
     std::vector<int> seen;
-    toggle->setCallback([&] { seen.push_back(toggle->index()); });
+    Shared<Toggle> toggle;
+    toggle = std::make_shared<Toggle>(std::vector<ButtonFace>{{"icon.png"}, {"icon.png"}},
+                                      [&] { seen.push_back(toggle->index()); });
     scene->add(makeMenu({toggle}));
     tap({1, 1});
     tap({1, 1});

@@ -18,7 +18,7 @@ public:
         preload(path);
         test.sounds.emplace_back(path);
     }
-    void playMusic(std::string_view path, bool /*looped*/) override {
+    void playMusic(std::string_view path) override {
         preload(path);
         test.music = path;
     }

@@ -1,7 +1,8 @@
 #include "driver/Arguments.h"
 
+#include "engine/Numbers.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -11,11 +12,8 @@ namespace {
 constexpr std::string_view Space = " \t\r";
 
 template <class Number> Number parse(std::string_view word, std::string_view expected) {
-    Number value{};
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc{} || stop != end) throw CommandError(format("%s is not %s", word, expected));
-    return value;
+    if (const auto number = parseNumber<Number>(word)) return *number;
+    throw CommandError(format("%s is not %s", word, expected));
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "driver/Json.h"
 
 #include "engine/Format.h"
+#include "engine/Numbers.h"
 #include "engine/Utf8.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace kickvolt::json {
@@ -25,9 +24,7 @@ std::string text(std::string_view value) {
 }
 
 std::string number(float value) {
-    if (!std::isfinite(value)) return "null";
-    std::array<char, 32> digits{};
-    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr};
+    return std::isfinite(value) ? engine::shortestText(value) : "null";
 }
 
 std::string boolean(bool value) {

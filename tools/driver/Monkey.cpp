@@ -41,11 +41,6 @@ void holdOn(Driver& driver) {
     driver.move(anywhere(driver));
 }
 
-void leaveAndReturn(Driver& driver) {
-    driver.background();
-    driver.foreground();
-}
-
 struct Habit {
     int percent;
     void (*act)(Driver&);
@@ -70,6 +65,11 @@ void actOnce(Driver& driver) {
 }
 
 } // namespace
+
+void leaveAndReturn(Driver& driver) {
+    driver.background();
+    driver.foreground();
+}
 
 void actAtRandom(Driver& driver) {
     actOnce(driver);

@@ -4,6 +4,9 @@ namespace kickvolt {
 
 class Driver;
 
+/// A moment in the background.
+void leaveAndReturn(Driver& driver);
+
 /// Makes one random input. It may leave a finger down, but never quits the game.
 void actAtRandom(Driver& driver);
 

@@ -3,6 +3,7 @@
 #include "driver/Arguments.h"
 #include "driver/Autoplay.h"
 #include "driver/Driver.h"
+#include "driver/Monkey.h"
 #include "match/GameScene.h"
 
 #include <algorithm>
@@ -36,11 +37,6 @@ void pauseInMidDrag(Driver& driver) {
     driver.move(from + Vec2{50, 20});
     driver.back();
     driver.release();
-}
-
-void leaveAndReturn(Driver& driver) {
-    driver.background();
-    driver.foreground();
 }
 
 void pressPause(Driver& driver) {
