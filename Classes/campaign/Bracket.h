@@ -10,8 +10,6 @@
 
 namespace kickvolt {
 
-inline constexpr int SingleMatchLeague = 0;
-
 /// The leagues that have groups begin their second stage with this round, counted from 0.
 inline constexpr int GroupRounds = 3;
 

@@ -45,9 +45,12 @@ Teams poolOf(int league, int playerTeam) {
 
 /// Where in the pool each band starts, and where the last one ends.
 std::array<int, 4> bandBounds(int poolSize) {
-    const auto weak = static_cast<int>(poolSize * 0.4);
-    const auto middle = static_cast<int>(weak + poolSize * 0.4);
-    const auto strong = static_cast<int>(middle + poolSize * 0.2);
+    constexpr double WeakShare = 0.4;
+    constexpr double MiddleShare = 0.4;
+    constexpr double StrongShare = 0.2;
+    const auto weak = static_cast<int>(poolSize * WeakShare);
+    const auto middle = static_cast<int>(weak + poolSize * MiddleShare);
+    const auto strong = static_cast<int>(middle + poolSize * StrongShare);
     logDebug("%d = %d + %d + %d", poolSize, weak, middle, strong);
     return {0, weak + 1, middle + 1, strong};
 }
@@ -158,7 +161,7 @@ int EnemyWinTeam(int teamA, int teamB) {
     const int weightA = weightOf(teamA);
     const int weightB = weightOf(teamB);
     const int percentA = weightA == weightB ? 50 : weightA * 100 / (weightA + weightB);
-    return randomInt(1, 100) <= percentA ? teamA : teamB;
+    return randomChance(percentA, 100) ? teamA : teamB;
 }
 
 int setEnemyFormation(int tier) {

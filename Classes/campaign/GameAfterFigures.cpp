@@ -88,7 +88,7 @@ void GameAfterScene::runLap(Player& runner) {
 
     const Vec2 foot = runner.position() + stride(headingTo(runner.position(), target), runner.moveSpeed);
     runner.moveTo(foot);
-    runner.body->setZ(depthAt(foot.y));
+    runner.sortByDepth();
     addDust(*fieldLayer, runner, target.x);
 }
 

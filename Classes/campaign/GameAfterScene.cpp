@@ -73,7 +73,7 @@ void GameAfterScene::LeagueLoseUI() {
 }
 
 void GameAfterScene::addOkButton() {
-    const Placement where{.at = {640, 32}, .anchor = Anchor::Bottom, .scale = UiScale};
+    const Placement where = standingOnCanvas({640, 32});
     uiLayer->add(makeMenu({plainButton("ui/ib_ok", where, [this] { doEnd(); })}), 1);
 }
 

@@ -1,12 +1,12 @@
 #include "campaign/LeagueScene.h"
 
 #include "campaign/Draw.h"
-#include "engine/ScrollView.h"
 #include "foundation/GameData.h"
 #include "foundation/Keys.h"
 #include "foundation/Navigation.h"
 #include "foundation/Sounds.h"
 #include "widgets/Backdrop.h"
+#include "widgets/CardStrip.h"
 #include "widgets/CurrencyBar.h"
 
 namespace kickvolt {
@@ -14,8 +14,6 @@ namespace kickvolt {
 namespace {
 
 constexpr Size StripSize{2800, 1200};
-constexpr float CardSpacing = 304;
-constexpr float StripMargin = 32;
 
 std::string resultText(int league) {
     if (league < keys::UnlockLeague.get()) return "1st";
@@ -44,11 +42,9 @@ LeagueScene::LeagueScene() {
 }
 
 void LeagueScene::createScroll() {
-    const float width = canvasSize().width;
     const auto scrollContainer = makeLayer();
-    scrollContainer->setSize(StripSize);
-    add(std::make_shared<ScrollView>(Size{width, StripSize.height}, scrollContainer), 1);
-    scrollMenu = scrollContainer->add(ScrollMenu::nullcreate({0, 0}, {width, 544}), {.at = {0, 0}, .z = 1});
+    addStrip(*this, scrollContainer, StripSize);
+    scrollMenu = addCardMenu(*scrollContainer);
 }
 
 void LeagueScene::createUI() {
@@ -59,7 +55,7 @@ void LeagueScene::createUI() {
 }
 
 void LeagueScene::createScrollUI(int league) {
-    const Placement where = onCanvas({StripMargin + CardSpacing * league, canvasMiddle() - 224});
+    const Placement where = onCanvas({cardLeft(league), canvasMiddle() - 224});
     const auto card = scrollMenu->add(localButton(
         format("ui/b_league%d", league + 1), where, [this, league] { setLeague(league); }, Lock::Pictured));
 

@@ -2,6 +2,7 @@
 
 #include "campaign/Season.h"
 #include "figures/TextureLoading.h"
+#include "foundation/Campaign.h"
 #include "foundation/Sounds.h"
 #include "widgets/Backdrop.h"
 
@@ -38,12 +39,8 @@ void ManagerScene::LoadData() {
 }
 
 void ManagerScene::SaveData() const {
-    keys::Name.set(teamName.club);
-    keys::Team.set(teamName.nickname);
+    storeCampaignTeam(teamName, teamStats);
     keys::Tier.set(tier);
-    keys::POW.set(teamStats.pow);
-    keys::SPEED.set(teamStats.speed);
-    keys::STEMINA.set(teamStats.stamina);
     keys::BuyCount.set(buyCount);
     keys::BuyCount2.set(buyCount2);
 }

@@ -1,10 +1,10 @@
 #include "campaign/MatchScene.h"
 
-#include "engine/ScrollView.h"
 #include "foundation/GameData.h"
 #include "foundation/Navigation.h"
 #include "foundation/Sounds.h"
 #include "widgets/Backdrop.h"
+#include "widgets/CardStrip.h"
 #include "widgets/CurrencyBar.h"
 #include "widgets/TeamCard.h"
 
@@ -85,9 +85,7 @@ void MatchScene::createUI(const BracketTable& table) {
 }
 
 void MatchScene::createScroll() {
-    const float height = canvasMiddle() + 312;
-    scrollContainer->setSize({1846, height});
-    add(std::make_shared<ScrollView>(Size{canvasSize().width, height}, scrollContainer), 1);
+    addStrip(*this, scrollContainer, {1846, canvasMiddle() + 312});
 }
 
 void MatchScene::createTable(const BracketTable& table) {

@@ -1,5 +1,6 @@
 #include "campaign/Season.h"
 
+#include "foundation/Campaign.h"
 #include "foundation/Keys.h"
 
 namespace kickvolt {
@@ -15,12 +16,7 @@ std::optional<CampaignEvent> storedCampaignEnd() {
 }
 
 Screen closeCampaign(CampaignEvent end) {
-    keys::isContinue.set(false);
-    keys::isLeague.set(false);
-    keys::UnlockLeague.set(0);
-    keys::Date.set(0);
-    keys::BuyCount.set(0);
-    keys::BuyCount2.set(0);
+    resetSeason();
     keys::EventType.set(end);
     if (end == EventEnding) return Screen::Ending;
 

@@ -14,23 +14,34 @@ std::string_view monthLabel(int date) {
     return g_DateData[std::clamp(date, 0, MonthCount - 1)];
 }
 
+// Strength and speed follow curves of diminishing returns, (stat + a) / (stat + b): the ceiling is the factor after
+// them, and about half of it is reached at a stat of b.
+
 float GameData::setBallSpeed(float power, float stamina, float maxStamina) {
     const float freshness = (stamina + maxStamina) / (maxStamina + maxStamina);
-    return (freshness + freshness) * (power + 12) / (power + 50) * 4.8f;
+    constexpr float Ceiling = 9.6f;
+    return freshness * (power + 12) / (power + 50) * Ceiling;
 }
 
 float GameData::setMoveSpeed(float speed, float stamina, float maxStamina) {
     const float pace = (speed + 1) / (speed + 100);
-    return (pace + pace) * (stamina / maxStamina) * 5;
+    constexpr float Ceiling = 10;
+    return pace * (stamina / maxStamina) * Ceiling;
 }
 
 float GameData::DelayDown(float knockDistance, float stamina, float maxStamina) {
-    return (knockDistance + 30) * 5 * (maxStamina / stamina);
+    constexpr float LeastBlow = 30;
+    constexpr float TicksPerPixel = 5;
+    return (knockDistance + LeastBlow) * TicksPerPixel * (maxStamina / stamina);
 }
 
 float GameData::DelayDown2(float knockDistance, float stamina, float maxStamina) {
-    return (knockDistance + 10) * (maxStamina * 0.5f / stamina);
+    constexpr float LeastBlow = 10;
+    constexpr float TicksPerPixel = 0.5f;
+    return (knockDistance + LeastBlow) * (maxStamina * TicksPerPixel / stamina);
 }
+
+// Curves that run from dark brown to pale pink as the skin number rises. Their numbers mean nothing apart.
 
 float GameData::setR(float skin) {
     return std::trunc(257 - 10'900'000 / (skin * skin * skin + 67'000));

@@ -7,11 +7,20 @@
 namespace kickvolt {
 
 enum Board : int {
-    CampaignBoard, ///< (league + 1) x 10 + the wins in that league.
+    CampaignBoard, ///< See `campaignScore`.
     PVPTeamBoard,  ///< The registered team's packed team number.
     StatSumBoard,  ///< The campaign team's three stats together.
     PVPKitBoard,   ///< The registered team's packed kit number.
 };
+
+/// In decimal, the league's number from 1 and then the wins in it.
+constexpr int campaignScore(int league, int wins) {
+    return (league + 1) * 10 + wins;
+}
+
+constexpr int leagueOfScore(int score) {
+    return score / 10 - 1;
+}
 
 // Achievements come in runs: one for each of `AchievementYears`, each league and each of `AchievementWins`.
 inline constexpr int FirstYearAchievement = 0;

@@ -118,7 +118,7 @@ inline constexpr HairKeys Hair2{"Hair2Type%d", "Hair2ColorR%d", "Hair2ColorG%d",
 
 // The coming match.
 inline constexpr Key<MatchMode> SelectType{"SelectType"};
-/// 1 is one Vexel; anything else is that much gold.
+/// In gold, unless it is `VexelPrize`.
 inline constexpr Key<int> MatchPrice{"MatchPrice", ranges::Count};
 inline constexpr Key<int> BGType{"BGType", {1, StadiumCount}};
 inline constexpr Key<int> Type1p{"1pType", ranges::Team};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Prelude.h"
+
 // The counts and kinds that all screens share. The enumerators' numbers are in save files.
 
 namespace kickvolt {
@@ -8,9 +10,13 @@ inline constexpr int TeamCount = 64;
 inline constexpr int TeamsPerTier = 8;
 inline constexpr int FormationCount = 16;
 inline constexpr int LeagueCount = 9;
+/// The first league is one match, without a bracket.
+inline constexpr int SingleMatchLeague = 0;
 inline constexpr int StageCount = 6;
 inline constexpr int MonthCount = 12;
 inline constexpr int StadiumCount = 8;
+/// A whole stadium image, whose pixels are the pitch units that formations are given in.
+inline constexpr Size PitchSize{1620, 945};
 inline constexpr int SquadSize = 11;
 /// The members of a side that the screens before a match show.
 inline constexpr int ShownMembers = 3;
@@ -20,6 +26,9 @@ inline constexpr int MaxTier = 10;
 inline constexpr int HairCount = 70;
 inline constexpr int DarkestSkin = 10;
 inline constexpr int LightestSkin = 190;
+
+/// The stored prize of a match that stands for one Vexel. Any other is that much gold.
+inline constexpr int VexelPrize = 1;
 
 enum MatchMode : int { SelectCampaign, Select1PVs2P, Select1PVsCPU, SelectPVP };
 

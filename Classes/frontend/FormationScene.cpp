@@ -12,7 +12,6 @@ namespace {
 
 constexpr float HomeColumn = 28;
 constexpr float AwayColumn = 980;
-constexpr Size Stadium{1620, 945};
 constexpr Size MiniPitch{358, 210};
 
 Placement cardIn(float column) {
@@ -25,9 +24,9 @@ Placement arrowsIn(float column) {
 
 void addDots(Node& table, int formation, std::string_view image, bool mirrored) {
     for (const Vec2 spot : g_FormationData[formation]) {
-        const float x = mirrored ? Stadium.width - spot.x : spot.x;
+        const float x = mirrored ? PitchSize.width - spot.x : spot.x;
         table.add(makeSprite(image),
-                  {.at = {x * MiniPitch.width / Stadium.width, spot.y * MiniPitch.height / Stadium.height}});
+                  {.at = {x * MiniPitch.width / PitchSize.width, spot.y * MiniPitch.height / PitchSize.height}});
     }
 }
 
@@ -72,7 +71,7 @@ void FormationScene::LoadData() {
 }
 
 void FormationScene::createUI() {
-    uiLayer->add(makeBanner(language()), {{canvasSize().centre().x, canvasTop() - 96}, Anchor::Bottom, UiScale});
+    uiLayer->add(makeBanner(language()), standingOnCanvas({canvasSize().centre().x, canvasTop() - 96}));
     startButton = nextButton([this] { doNext(); });
     uiLayer->add(makeMenu({backButton([this] { doBack(); }), startButton}));
 

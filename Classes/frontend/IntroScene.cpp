@@ -30,10 +30,6 @@ float groundY() {
     return canvasMiddle() - 204;
 }
 
-Placement footAt(Vec2 foot, int z) {
-    return {foot, Anchor::Bottom, UiScale, z};
-}
-
 } // namespace
 
 Shared<Scene> IntroScene::createScene() {
@@ -56,14 +52,15 @@ void IntroScene::createBG() {
 
     add(makeSprite("title/tt_ball.png"), {.at = {Middle, middle - 20}, .scale = UiScale, .z = 4})
         ->run(act::forever(act::rotateBy(4, 360)));
-    add(localSprite("free/ftt_title.png"), footAt({Middle, middle - 230}, 5));
-    add(makeSprite("title/ttch1_1.png"), footAt({Middle, middle + 164}, 6))
+    add(localSprite("free/ftt_title.png"), standingOnCanvas({Middle, middle - 230}, 5));
+    add(makeSprite("title/ttch1_1.png"), standingOnCanvas({Middle, middle + 164}, 6))
         ->run(act::forever(act::animate(numberedImages("title/ttch1_%d.png", RunFrames), 0.1f)));
     for (Runner& runner : runners) {
-        runner.sprite = add(makeSprite(), footAt({runner.startX, groundY()}, 2));
+        runner.sprite = add(makeSprite(), standingOnCanvas({runner.startX, groundY()}, 2));
         runner.animate(tickCounter);
     }
-    add(makeSprite("title/tap2s.png"), footAt({Middle, middle - 324}, 6))->run(act::forever(act::blink(1, 4)));
+    add(makeSprite("title/tap2s.png"), standingOnCanvas({Middle, middle - 324}, 6))
+        ->run(act::forever(act::blink(1, 4)));
 }
 
 void IntroScene::createLandscape() {

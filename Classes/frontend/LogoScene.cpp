@@ -2,7 +2,9 @@
 
 #include "engine/Audio.h"
 #include "engine/Random.h"
+#include "foundation/Campaign.h"
 #include "foundation/DataManager.h"
+#include "frontend/TeamRecords.h"
 #include "widgets/Layout.h"
 
 namespace kickvolt {
@@ -16,8 +18,7 @@ constexpr std::array PreloadedSounds{
     "sound/scream1.wav", "sound/scream2.wav", "sound/scream3.wav", "sound/whistle.WAV",
 };
 
-/// The two members who speak in the opening dialogue, chosen there as the squad's top scorers.
-constexpr int FoundingMembers = 2;
+/// The opening dialogue picks the squad's top scorers to speak.
 constexpr int FoundersGoals = 99;
 
 } // namespace
@@ -39,11 +40,8 @@ void LogoScene::prepareFirstRun() {
 }
 
 void LogoScene::resetData() {
-    keys::isContinue.set(false);
-    keys::isLeague.set(false);
+    forgetCampaign();
     keys::isFirst.set(false);
-    keys::Victory.set(0);
-    keys::Tier.set(1);
     DataManager::setBGM(true);
     DataManager::setFX(true);
     DataManager::setEFF(true);

@@ -12,21 +12,22 @@ constexpr int FinalStage = StageCount - 1;
 }
 
 int knockoutStage(int league, int wins) {
-    if (league == 0) return FinalStage;
+    if (league == SingleMatchLeague) return FinalStage;
     const int winsNeeded = g_WinData[league].winsNeeded;
     return wins < winsNeeded ? StageCount - winsNeeded + wins : 0;
 }
 
 int stagePrize(int league, int stage, int opponentTier) {
     constexpr double FinalsShare = 0.3;
+    constexpr double GrowthPerStage = 4;
     constexpr int GoldPerTier = 50;
-    const double share = g_WinData[league].prize * FinalsShare / std::pow(4.0, FinalStage - stage);
+    const double share = g_WinData[league].prize * FinalsShare / std::pow(GrowthPerStage, FinalStage - stage);
     return static_cast<int>(share + opponentTier * GoldPerTier);
 }
 
 int drawExhibitionPrize(MatchMode mode) {
     constexpr int VexelPercent = 5;
-    return mode == SelectPVP && randomInt(1, 100) <= VexelPercent ? 1 : g_WinData[0].prize;
+    return mode == SelectPVP && randomChance(VexelPercent, 100) ? VexelPrize : g_WinData[0].prize;
 }
 
 } // namespace kickvolt

@@ -11,7 +11,7 @@ int knockoutStage(int league, int wins);
 /// The gold for winning a campaign match. Each stage pays four times the one before.
 int stagePrize(int league, int stage, int opponentTier);
 
-/// For a match outside the campaign. Against another player it is now and then 1, which stands for one Vexel.
+/// For a match outside the campaign. Against another player it is now and then `VexelPrize`.
 int drawExhibitionPrize(MatchMode mode);
 
 } // namespace kickvolt

@@ -6,6 +6,7 @@
 #include "foundation/Sounds.h"
 #include "frontend/TeamRecords.h"
 #include "widgets/Backdrop.h"
+#include "widgets/CardStrip.h"
 #include "widgets/CurrencyBar.h"
 #include "widgets/Popup.h"
 
@@ -17,8 +18,6 @@ namespace kickvolt {
 namespace {
 
 constexpr int PageCount = TeamCount / TeamsPerTier;
-constexpr float CardSpacing = 304;
-constexpr float StripMargin = 32;
 constexpr float PageWidth = TeamsPerTier * CardSpacing;
 
 constexpr Translated OutOfReach{
@@ -64,9 +63,7 @@ void SelectScene::LoadData() {
 }
 
 void SelectScene::createScroll() {
-    const float height = canvasMiddle() + 208;
-    cardLayer->setSize({PageCount * PageWidth + StripMargin, height});
-    scrollView = add(std::make_shared<ScrollView>(Size{canvasSize().width, height}, cardLayer), 1);
+    scrollView = addStrip(*this, cardLayer, {cardLeft(TeamCount), canvasMiddle() + 208});
     scrollView->setScrollCallback([this] { trackTier(); });
 }
 
@@ -78,7 +75,7 @@ void SelectScene::createUI() {
     }
     createTierArrows();
 
-    teamMenu = cardLayer->add(ScrollMenu::nullcreate({0, 0}, {canvasSize().width, 544}), {.at = {0, 0}, .z = 1});
+    teamMenu = addCardMenu(*cardLayer);
     for (int team = 0; team < TeamCount; ++team) createScrollUI(team);
 }
 
@@ -89,7 +86,7 @@ void SelectScene::createTierArrows() {
 }
 
 void SelectScene::createScrollUI(int team) {
-    const float left = StripMargin + CardSpacing * team;
+    const float left = cardLeft(team);
     previewHair[team] = randomShownHair();
     cardLayer->add(makeTeamCard(builtInPortrait(team, previewHair[team]), {.statsBottom = 25}),
                    onCanvas({left, canvasMiddle() - 232}));

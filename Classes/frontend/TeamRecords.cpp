@@ -1,6 +1,7 @@
 #include "frontend/TeamRecords.h"
 
 #include "engine/Random.h"
+#include "foundation/Campaign.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameData.h"
 #include "foundation/GameSharing.h"
@@ -11,9 +12,6 @@
 namespace kickvolt {
 
 namespace {
-
-/// The members before him keep the hair that they got on the first run.
-constexpr int FirstNewMember = 2;
 
 /// By tier from 1. A team with none of its own goes on from whatever is stored.
 constexpr std::array StartingLeague{0, 0, 1, 1, 2, 3, 4, 5};
@@ -27,15 +25,9 @@ std::array<float, 3> fractionsOf(Color color) {
 }
 
 void storeIdentity(int team) {
-    const TeamName name = builtInName(team);
-    const TeamStats stats = builtInStats(team);
     keys::TierIndex.set(team);
     keys::PlayerIndex.set(team);
-    keys::Name.set(name.club);
-    keys::Team.set(name.nickname);
-    keys::POW.set(stats.pow);
-    keys::SPEED.set(stats.speed);
-    keys::STEMINA.set(stats.stamina);
+    storeCampaignTeam(builtInName(team), builtInStats(team));
 }
 
 void storeSquad(const ColorData& colors, const ShownHair& cardHair) {
@@ -46,8 +38,8 @@ void storeSquad(const ColorData& colors, const ShownHair& cardHair) {
     storeColorRow(ShirtRow, fractionsOf(colors.shirtColor));
     storeColorRow(PantsRow, fractionsOf(colors.pantsColor));
 
-    for (int member = FirstNewMember; member < SquadSize; ++member) {
-        const int onCard = member - FirstNewMember;
+    for (int member = FoundingMembers; member < SquadSize; ++member) {
+        const int onCard = member - FoundingMembers;
         DataManager::setHair(member, onCard < ShownMembers ? cardHair[onCard] : randomHair());
     }
     for (int member = 0; member < SquadSize; ++member) {
@@ -72,8 +64,7 @@ void registerLooks() {
 
 void startCampaignWith(int team, const ShownHair& cardHair) {
     const int tier = g_TeamData[team].tier;
-    keys::Tier.set(tier);
-    if (DataManager::getExTier() < tier) DataManager::setExTier(tier);
+    storeCampaignTier(tier);
     keys::isContinue.set(true);
     keys::isFirst.set(true);
     storeIdentity(team);
@@ -120,9 +111,10 @@ int campaignReward(CampaignEvent event, RetireKind retirement, int statTotal) {
 
     constexpr int RetirementThreshold = 250;
     constexpr int PointsPerStep = 5;
+    constexpr int VexelForOneStep = 2;
     constexpr float Growth = 1.2f;
     const int steps = std::max(0, (statTotal - RetirementThreshold) / PointsPerStep);
-    const int reward = static_cast<int>(2 * std::pow(static_cast<float>(steps), Growth));
+    const int reward = static_cast<int>(VexelForOneStep * std::pow(static_cast<float>(steps), Growth));
     return retirement == RetireHalfReward ? reward / 2 : reward;
 }
 

@@ -6,6 +6,9 @@
 
 namespace kickvolt {
 
+/// The first members of the squad. They speak in the opening dialogue, and keep their hair from the first run on.
+inline constexpr int FoundingMembers = 2;
+
 /// Makes a built-in team the campaign's. Members 2 to 4 get the hair that its card showed.
 void startCampaignWith(int team, const ShownHair& cardHair);
 

@@ -1,3 +1,4 @@
+#include "foundation/Campaign.h"
 #include "foundation/GameSharing.h"
 #include "foundation/Sounds.h"
 #include "frontend/TitleScene.h"
@@ -65,11 +66,8 @@ void TitleScene::createRetire() {
 void TitleScene::doRetire() {
     if (popupState != Retirement) return;
     playButtonSound();
-    keys::isContinue.set(false);
-    keys::isLeague.set(false);
-    for (const Key<int>& key : {keys::UnlockLeague, keys::Date, keys::MonthCheck, keys::BuyCount, keys::BuyCount2}) {
-        key.set(0);
-    }
+    resetSeason();
+    keys::MonthCheck.set(0);
     keys::EventType.set(EventRetire);
     keys::RetireType.set(RetireHalfReward);
     goTo(Screen::Opening);

@@ -1,5 +1,6 @@
 #include "frontend/TitleScene.h"
 
+#include "foundation/Campaign.h"
 #include "foundation/CloudKeyManager.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSharing.h"
@@ -47,10 +48,7 @@ TitleScene::TitleScene() {
 }
 
 void TitleScene::Datareset() {
-    keys::isContinue.set(false);
-    keys::isLeague.set(false);
-    keys::Victory.set(0);
-    keys::Tier.set(1);
+    forgetCampaign();
     DataManager::setBGM(true);
     DataManager::setFX(true);
 }

@@ -1,11 +1,11 @@
 #include "frontend/WebviewManager.h"
 
 #include "engine/Host.h"
+#include "engine/Numbers.h"
 #include "engine/Services.h"
 #include "foundation/DataManager.h"
 #include "widgets/Layout.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace kickvolt {
@@ -13,6 +13,7 @@ namespace kickvolt {
 namespace {
 
 constexpr int OverlayZ = 2000;
+constexpr int RewardInVexel = 1;
 constexpr double SecondsBetweenRewards = 36000;
 
 constexpr Translated LoadFailure{"페이지를 불러올 수 없습니다.", "ページを読み込めませんでした。",
@@ -28,9 +29,7 @@ void armReward() {
 
 /// A text that is no finite number counts as long ago.
 double rewardTime() {
-    const std::string text = keys::MoreRewardTime.get();
-    double seconds = 0;
-    std::from_chars(text.data(), text.data() + text.size(), seconds);
+    const double seconds = parseNumber<double>(keys::MoreRewardTime.get()).value_or(0);
     return std::isfinite(seconds) ? seconds : 0;
 }
 
@@ -76,7 +75,7 @@ void WebviewManager::openWebview() {
     webView.lock()->reload();
     overlay.lock()->setVisible(true);
     if (!rewardDue) return;
-    DataManager::addVexel(1);
+    DataManager::addVexel(RewardInVexel);
     RemoveReward();
 }
 
@@ -98,7 +97,7 @@ void WebviewManager::CheckReward(Node& host, Vec2 position, int z) {
     }
     rewardDue = rewardTime() <= now();
     if (!rewardDue) return;
-    const auto badge = host.add(makeSprite("ui/moregame_reward.png"), {position, Anchor::Bottom, UiScale, z});
+    const auto badge = host.add(makeSprite("ui/moregame_reward.png"), standingOnCanvas(position, z));
     badge->run(bobbing({0, 10}));
     rewardBadge = badge;
 }

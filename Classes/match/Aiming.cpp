@@ -10,7 +10,8 @@ namespace {
 
 /// The arrows' pictures point up the pitch, and a node turns clockwise.
 float arrowRotation(float shotDirection) {
-    return 450 - shotDirection;
+    constexpr float Up = 90;
+    return 360 + Up - shotDirection;
 }
 
 Shared<Sprite> addArrow(Node& marker, std::string_view image) {
@@ -63,7 +64,7 @@ void GameScene::pointArrows(Vec2 drag) {
 void GameScene::keepToSide(std::optional<Facing> side) {
     if (side && std::exchange(aim.firstAimMove, false)) {
         aim.aimSide = *side;
-        kicker().setFlip(*side == FacingRight);
+        kicker().turnTo(*side);
         placeBallBeside(kicker(), *side);
     }
     const bool crossed = side && *side != aim.aimSide;
@@ -86,7 +87,7 @@ void GameScene::releaseAim() {
 }
 
 void GameScene::ArrowAniTick() {
-    const float sway = aim.shotPower - 1;
+    const float sway = aim.shotPower - LeastPower;
     if (sway == 0) return;
 
     const float rotation = aim.aimArrow->rotation() + (aim.arrowSwayDir ? sway : -sway);

@@ -9,7 +9,7 @@ namespace {
 void animate(Player& figure, int halfTicks) {
     figure.aniCounter += halfTicks;
     figure.AniTick();
-    figure.body->setZ(depthAt(figure.position().y));
+    figure.sortByDepth();
 }
 
 void countDownStun(Player& figure, float ticks) {
@@ -53,9 +53,7 @@ void GameScene::animateFigures() {
 
 void GameScene::watchWinners() {
     placeBall(ballGround());
-    if (home().score == away().score) return;
-    const Side& winner = home().score > away().score ? home() : away();
-    followWithCamera(winner.players.front().body);
+    if (!isLevel()) followWithCamera(sides[leader()].players.front().body);
 }
 
 } // namespace kickvolt

@@ -131,7 +131,7 @@ void GameScene::placeBallBeside(const Player& player, Facing side) {
 
 void GameScene::holdBallOverhead(Player& thrower, Facing way) {
     const float reach = -signOf(way) * toWorld(7);
-    thrower.setFlip(way == FacingRight);
+    thrower.turnTo(way);
     thrower.setShadow(thrower.position());
     ball.sprite->setPosition(thrower.position() + Vec2{reach, toWorld(36)});
     ball.shadow->setPosition(thrower.shadow->position() + Vec2{reach, toWorld(6)});
@@ -161,7 +161,7 @@ void GameScene::retireBall() {
 
 void GameScene::restoreSpeed() {
     simSpeed = NormalSpeed;
-    hud.fastForwardIcon->setOpacity(Transparent);
+    setLit(*hud.fastForwardIcon, false);
     showGoalLines(false);
 }
 

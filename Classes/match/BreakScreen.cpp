@@ -15,8 +15,7 @@ constexpr Translated breakMessage{"광고후 후반전이 시작됩니다", "後
 Shared<Layer> makeBreakScreen() {
     auto screen = makeLayer();
     screen->add(makeSprite("loading/loadbg.png"), midCanvas());
-    const auto adPanel = screen->add(makeSprite("free/fim_ad.png"),
-                                     {.at = {640, canvasMiddle() - 216}, .anchor = Anchor::Bottom, .scale = UiScale});
+    const auto adPanel = screen->add(makeSprite("free/fim_ad.png"), standingOnCanvas({640, canvasMiddle() - 216}));
     adPanel->add(makeText(breakMessage.text(), 20, Black), standingAt({210, 208}));
 
     const Translated& tip = g_LoadingData[randomInt(0, g_LoadingData.size() - 1)];

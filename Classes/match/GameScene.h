@@ -30,6 +30,9 @@ public:
 
     Side& home() { return sides[TeamHome]; }
     Side& away() { return sides[TeamAway]; }
+    bool isLevel() const { return sides[TeamHome].score == sides[TeamAway].score; }
+    /// The visitors, unless the home side is ahead.
+    PlayerTeam leader() const { return sides[TeamHome].score > sides[TeamAway].score ? TeamHome : TeamAway; }
     bool isTwoPlayer() const { return selectType == Select1PVs2P; }
     bool isHuman(PlayerTeam side) const { return side == TeamHome || isTwoPlayer(); }
     Periods periods() const { return isTwoPlayer() ? Periods::One : Periods::Two; }

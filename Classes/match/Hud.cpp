@@ -37,8 +37,7 @@ void GameScene::createUI() {
 void GameScene::createScoreBar() {
     const Vec2 corner{264, visibleSize.height - 104};
     hud.scoreBar = uiLayer->add(makeSprite("test/scorebar.png"), onCanvas(corner));
-    const Placement onBar{
-        .at = corner + ClockOffset, .anchor = Anchor::Bottom, .scale = UiScale, .z = UiDepth::Banners};
+    const Placement onBar = standingOnCanvas(corner + ClockOffset, UiDepth::Banners);
     hud.clockLabel = uiLayer->add(makeText("00:00", 15), onBar);
     hud.scoreLabel = hud.scoreBar->add(makeText("", 17), {.at = {188, 25}, .anchor = Anchor::Bottom});
     for (Side& side : sides) {
@@ -58,8 +57,7 @@ void GameScene::showScore() {
 }
 
 void GameScene::createMiniMap() {
-    hud.miniMap = uiLayer->add(makeSprite("test/mini_map.png"),
-                               {.at = {visibleSize.width / 2, 0}, .anchor = Anchor::Bottom, .scale = UiScale});
+    hud.miniMap = uiLayer->add(makeSprite("test/mini_map.png"), standingOnCanvas({visibleSize.width / 2, 0}));
     const auto addMarker = [this](std::string_view image) { return hud.miniMap->add(makeSprite(image)); };
     for (int index = 0; index < playersPerSide; ++index) {
         home().miniMarkers.push_back(addMarker("test/mini_player1.png"));

@@ -6,15 +6,16 @@
 #include "engine/Random.h"
 #include "foundation/GameData.h"
 #include "foundation/Sounds.h"
+#include "match/rules/Drag.h"
 #include "match/rules/Steering.h"
 
 namespace kickvolt {
 
 namespace {
 
-constexpr float FullPower = 2;
 /// Degrees a tick.
 constexpr float SpinPerPower = 12;
+constexpr float SuspensionSeconds = 0.5f;
 
 float strengthOf(const Player& kicker) {
     return GameData::setBallSpeed(kicker.power, kicker.stamina, kicker.maxStamina);
@@ -40,7 +41,8 @@ void startSpin(GameScene& match, float direction, float power) {
         match.ball.spinImages.push_back(format(pattern, match.ball.kind + 1, frame));
     }
     // The harder the kick, the faster the pictures change.
-    match.spinBall((2.5f - power) / 2.5f);
+    constexpr float PowerOfABlur = 2.5f;
+    match.spinBall((PowerOfABlur - power) / PowerOfABlur);
 }
 
 } // namespace
@@ -79,7 +81,7 @@ void GameScene::EnemyShot() {
 
     if (matchState != MatchThrowIn) {
         const Facing way = facingFor(aim.shotDirection);
-        player.setFlip(way == FacingRight);
+        player.turnTo(way);
         player.setRecieve(way);
         placeBallBeside(player, way);
     }
@@ -149,7 +151,7 @@ void GameScene::stopTicks() {
 
 void GameScene::suspendPlay() {
     ballInPlay = false;
-    after(0.5f, [this] { checkDelay(); });
+    after(SuspensionSeconds, [this] { checkDelay(); });
 }
 
 void GameScene::checkDelay() {

@@ -28,7 +28,8 @@ void playLaugh() {
 void playCrash() {
     if (!DataManager::getFX()) return;
     playSound("sound/crash.wav");
-    if (randomInt(1, 10) <= 3) playAnySound({"sound/scream1.wav", "sound/scream2.wav", "sound/scream3.wav"});
+    constexpr int ScreamsInTen = 3;
+    if (randomChance(ScreamsInTen, 10)) playAnySound({"sound/scream1.wav", "sound/scream2.wav", "sound/scream3.wav"});
 }
 
 } // namespace kickvolt

@@ -13,7 +13,7 @@ constexpr float AtBaseSpot = 2;
 /// A figure that something else has mirrored keeps its old `recieve` until it next has to turn.
 void face(Player& figure, Facing way) {
     if (figure.isFlipped() == (way == FacingRight)) return;
-    figure.setFlip(way == FacingRight);
+    figure.turnTo(way);
     figure.setRecieve(way);
 }
 
@@ -55,7 +55,7 @@ void movePlayers(GameScene& match) {
             default: break;
             }
             player.setCheckBox(player.position());
-            player.body->setZ(depthAt(player.position().y));
+            player.sortByDepth();
         }
     }
 }
@@ -100,7 +100,7 @@ void GameScene::step(Player& figure, Vec2 target, Gait gait) const {
 
 void GameScene::walkTo(Player& figure, Vec2 foot) {
     figure.moveTo(foot);
-    figure.body->setZ(depthAt(foot.y));
+    figure.sortByDepth();
 }
 
 void GameScene::faceToward(Player& figure, float x) {

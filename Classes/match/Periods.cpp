@@ -11,10 +11,6 @@ namespace {
 constexpr float HalfTimeSeconds = 4.5f;
 constexpr float BreakBeforeExtraTimeSeconds = 5;
 
-bool isLevel(GameScene& match) {
-    return match.home().score == match.away().score;
-}
-
 void takeBreak(GameScene& match, Half next, float seconds) {
     match.half = next;
     match.matchState = MatchBreak;
@@ -30,9 +26,9 @@ void takeBreak(GameScene& match, Half next, float seconds) {
 
 /// Two players who are level simply play on.
 void endNormalTime(GameScene& match) {
-    if (!isLevel(match)) {
+    if (!match.isLevel()) {
         // The visitors' keeper joins in when they win; the home keeper keeps his composure.
-        match.decideMatch(match.away().score > match.home().score ? playersPerSide : OutfieldPlayers);
+        match.decideMatch(match.leader() == TeamAway ? playersPerSide : OutfieldPlayers);
     } else if (!match.isTwoPlayer()) {
         takeBreak(match, Half::First, BreakBeforeExtraTimeSeconds);
         match.controlEnabled = true;
@@ -64,7 +60,7 @@ void GameScene::checkTime() {
 
     if (clock.clockRunning) {
         clock.clockRunning = false;
-        if (halfTime || isLevel(*this)) HalftimeEffect(halfTime ? HalfTimeBanner : ExtraTimeBanner);
+        if (halfTime || isLevel()) HalftimeEffect(halfTime ? HalfTimeBanner : ExtraTimeBanner);
     }
     if (!clock.halfEndPending) return;
 
@@ -80,7 +76,7 @@ void GameScene::checkTime() {
 }
 
 void GameScene::decideMatch(int posingPerSide) {
-    const PlayerTeam winner = home().score > away().score ? TeamHome : TeamAway;
+    const PlayerTeam winner = leader();
     Side& losers = sides[opponentOf(winner)];
     matchState = MatchOver;
     for (int index = 0; index < posingPerSide; ++index) {

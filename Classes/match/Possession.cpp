@@ -49,7 +49,7 @@ void deflect(GameScene& match, Player& player) {
 
 void drawBallTo(GameScene& match, Player& taker) {
     const Vec2 spot = besideFeet(taker.position(), taker.recieve, match.ball.shadow->size().height);
-    taker.setFlip(taker.recieve == FacingRight);
+    taker.turnTo(taker.recieve);
     if (match.isHuman(taker.team)) match.aim.aimSide = taker.recieve;
 
     match.stopBallActions();
@@ -58,7 +58,7 @@ void drawBallTo(GameScene& match, Player& taker) {
 }
 
 void flashTurnBanner(Sprite& banner) {
-    banner.setOpacity(Opaque);
+    setLit(banner, true);
     banner.run(act::sequence({act::delay(0.7f), act::fadeOut(0.5f)}));
 }
 

@@ -1,5 +1,6 @@
 #include "match/Records.h"
 
+#include "foundation/Campaign.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameData.h"
 #include "foundation/GameSharing.h"
@@ -9,16 +10,8 @@
 namespace kickvolt {
 namespace {
 
-/// The stored prize that means one Vexel.
-constexpr int VexelPrize = 1;
-
 void submitProgress(int wins) {
-    GameSharing::SubmitScore((keys::selectLeague.get() + 1) * 10 + wins, CampaignBoard);
-}
-
-void resetTrainingPrices() {
-    keys::BuyCount.set(0);
-    keys::BuyCount2.set(0);
+    GameSharing::SubmitScore(campaignScore(keys::selectLeague.get(), wins), CampaignBoard);
 }
 
 void recordTitle(int league) {

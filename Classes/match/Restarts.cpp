@@ -43,7 +43,7 @@ void setUpAtGoalLine(GameScene& match, MatchState restart) {
     const Facing inward = facingFrom(endOf(match.restartKind));
     Player& taker = callTaker(match, restart);
     match.ball.sprite->setZ(taker.body->z() - 1);
-    taker.setFlip(inward == FacingRight);
+    taker.turnTo(inward);
     match.placeBallBeside(taker, inward);
     lineUpFor(match, taker);
 }
@@ -72,7 +72,7 @@ void setUpKickoff(GameScene& match, End end, std::string_view trace) {
 
     match.placeBall(World.centre() - Vec2{0, radius});
     GameScene::standAt(taker, match.ballGround() - Vec2{signOf(forward) * FootReach, radius});
-    taker.setFlip(forward == FacingRight);
+    taker.turnTo(forward);
     lineUpFor(match, taker);
     match.giveTurn(taker.team, ComputerThinkingSeconds, trace);
 }
@@ -102,8 +102,8 @@ float drawPitchUnit(float from, float to) {
 }
 
 void hide(Player& figure) {
-    figure.body->setOpacity(Transparent);
-    figure.shadow->setOpacity(Transparent);
+    setLit(*figure.body, false);
+    setLit(*figure.shadow, false);
 }
 
 } // namespace
@@ -147,11 +147,11 @@ void GameScene::setDefaultPosition(int homeExcluded, int awayExcluded) {
     for (const PlayerTeam side : BothSides) {
         for (Player& player : sides[side].players) {
             if (player.index == (side == TeamHome ? homeExcluded : awayExcluded)) continue;
-            player.setFlip(endOf(side, half) == End::Left);
+            player.turnTo(facingFrom(endOf(side, half)));
             standAt(player, baseSpot(player));
         }
     }
-    standAt(*referee, ballGround() + toWorld(0, 50));
+    standAt(*referee, ballGround() + RefereeOffset);
     stopBystanders();
     showGauges(true);
 }

@@ -58,8 +58,8 @@ void endLeague(LeagueOutcome outcome) {
 } // namespace
 
 void GameScene::GameEnd() {
-    const bool won = home().score > away().score;
-    strikeResultPoses(won ? TeamHome : TeamAway);
+    const bool won = leader() == TeamHome;
+    strikeResultPoses(leader());
 
     Callback ok = [this] { doEnd(); };
     if (!won) {

@@ -12,9 +12,14 @@ namespace {
 
 constexpr Color RoleColors[] = {{76, 106, 255}, {255, 76, 76}};
 
+// In pitch units. A dog comes on from beyond the upper touchline.
+constexpr Rect DogStarts{250, 860, 500, 0};
+constexpr Rect LitterArea{200, 200, 1200, 500};
+
 /// No two members of a team have quite the same skin.
 Color variedSkin(float skinNumber) {
-    const auto vary = [](float channel) { return channel + randomReal(-10, 10); };
+    constexpr float MostChange = 10;
+    const auto vary = [](float channel) { return channel + randomReal(-MostChange, MostChange); };
     const float red = vary(GameData::setR(skinNumber));
     const float green = vary(GameData::setG(skinNumber));
     return Color::of(red, green, vary(skinNumber));
@@ -22,7 +27,7 @@ Color variedSkin(float skinNumber) {
 
 int nearestToCentre(const Figures& players) {
     const auto away = [](const Player& player) { return distance(player.position(), World.centre()); };
-    return std::ranges::min_element(players.begin(), players.begin() + KeeperIndex, {}, away)->index;
+    return std::ranges::min_element(players.begin(), players.begin() + OutfieldPlayers, {}, away)->index;
 }
 
 Player& addIntruder(Figures& kind, PlayerType type) {
@@ -33,7 +38,7 @@ Player& addIntruder(Figures& kind, PlayerType type) {
 
 void GameScene::createPlayer() {
     for (const PlayerTeam team : BothSides) createSquad(team);
-    referee.emplace(RF, playersPerSide, TeamNeutral).addTo(*fieldLayer, ballGround() + toWorld(0, 50));
+    referee.emplace(RF, playersPerSide, TeamNeutral).addTo(*fieldLayer, ballGround() + RefereeOffset);
     createIntruders();
     placeFirstKicker();
     scatterWastebaskets();
@@ -52,7 +57,7 @@ void GameScene::createSquad(PlayerTeam team) {
         Player& player = side.players.emplace_back(roleOf(sheet.formation, index), index, team, sheet.kit.stripedShirt,
                                                    sheet.kit.stripedPants);
         player.addTo(*fieldLayer, baseSpot(player));
-        player.setFlip(facingFrom(end) == FacingRight);
+        player.turnTo(facingFrom(end));
         player.ballKind = ball.kind;
     }
     side.kickoffIndex = nearestToCentre(side.players);
@@ -71,10 +76,10 @@ void GameScene::createIntruders() {
 
     for (int made = 0; made < intruders.counts.dogs; ++made) {
         Player& dog = addIntruder(intruders.dogs, Dog);
-        dog.addTo(*fieldLayer, toWorld(randomInt(250, 750), 860));
+        dog.addTo(*fieldLayer, toWorld(randomInt(DogStarts.x, DogStarts.right()), DogStarts.y));
         dog.moveSpeed *= drawPace();
-        const int quarry = randomInt(0, 2 * KeeperIndex - 1);
-        intruders.dogTarget = &sides[quarry / KeeperIndex].players[quarry % KeeperIndex];
+        const int quarry = randomInt(0, 2 * OutfieldPlayers - 1);
+        intruders.dogTarget = &sides[quarry / OutfieldPlayers].players[quarry % OutfieldPlayers];
     }
 }
 
@@ -89,8 +94,8 @@ void GameScene::placeFirstKicker() {
 
 void GameScene::scatterWastebaskets() {
     for (int made = 0; made < intruders.counts.wastebaskets; ++made) {
-        const float x = randomInt(200, 1400);
-        const float y = randomInt(200, 700);
+        const float x = randomInt(LitterArea.x, LitterArea.right());
+        const float y = randomInt(LitterArea.y, LitterArea.top());
         addIntruder(intruders.wastebaskets, Wastebasket).addTo(*fieldLayer, toWorld(x, y));
     }
 }

@@ -16,7 +16,7 @@ Claim GameScene::onTouchBegan(const Touch& touch) {
     if (matchState == MatchAfterGoal && !goalDelaySkipped) skipCelebration();
     if (matchState == MatchFlight && simSpeed == NormalSpeed) {
         simSpeed = FastForward;
-        hud.fastForwardIcon->setOpacity(Opaque);
+        setLit(*hud.fastForwardIcon, true);
     }
     if (matchState == MatchTutorial && tutorial.step == TutorialStep::AwaitingTap) {
         tutorial.step = TutorialStep::Tapped;
@@ -61,7 +61,7 @@ void GameScene::armAim(Vec2 location) {
 void GameScene::showWrongArea(Vec2 location) {
     hud.wrongAreaMark->setPosition(location);
     for (const Shared<Sprite>& hint : {hud.wrongAreaMark, sides[turnOwner].areaHint}) {
-        hint->setOpacity(Opaque);
+        setLit(*hint, true);
         hint->stopActions();
         hint->run(act::sequence({act::delay(0.5f), act::fadeOut(0.5f)}));
     }

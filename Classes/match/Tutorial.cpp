@@ -17,8 +17,7 @@ constexpr Translated PowerLine{"화살표가 커질수록 멀리 날아갑니다
 constexpr float IntroDivide = 320;
 
 Shared<Label> addLine(Node& overlay, const Translated& line, float belowTop) {
-    return overlay.add(makeText(line.text(), 19),
-                       {.at = {640, canvasTop() - belowTop}, .anchor = Anchor::Bottom, .scale = UiScale, .z = 1});
+    return overlay.add(makeText(line.text(), 19), standingOnCanvas({640, canvasTop() - belowTop}, 1));
 }
 
 /// It presses, drags to the left and lets go, over and over.

@@ -25,6 +25,10 @@ Placement onCanvas(Vec2 corner, int z) {
     return {corner, Anchor::BottomLeft, UiScale, z};
 }
 
+Placement standingOnCanvas(Vec2 foot, int z) {
+    return {foot, Anchor::Bottom, UiScale, z};
+}
+
 Placement midCanvas(int z) {
     return {canvasSize().centre(), Anchor::Centre, UiScale, z};
 }

@@ -22,6 +22,8 @@ float canvasMiddle();
 
 /// On the canvas by its lower left corner, at the menus' scale.
 Placement onCanvas(Vec2 corner, int z = 0);
+/// On the canvas by the middle of its bottom edge, at the menus' scale.
+Placement standingOnCanvas(Vec2 foot, int z = 0);
 /// In the middle of the canvas, at the menus' scale.
 Placement midCanvas(int z = 0);
 /// On a panel by its lower left corner, in the panel's own pixels.

@@ -31,7 +31,7 @@ constexpr Translated WinsGoal{"PVP 대전 %d승", "PVP対戦で%d勝", "Win %d P
 std::string campaignRecord() {
     const int score = bestScore(CampaignBoard);
     if (score == 0) return std::string(NoRecord.text());
-    const int league = std::clamp(score / 10 - 1, 0, LeagueCount - 1);
+    const int league = std::clamp(leagueOfScore(score), 0, LeagueCount - 1);
     return format(CampaignScore.text(), score, g_WinData[league].leagueName.text());
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 /// Long enough for a wipe to clear and for the camera to settle.
 constexpr int ReactionFrames = 30;
+constexpr int KicksPerAlternative = 5;
 
 std::string_view nameOf(MatchState state) {
     switch (state) {
@@ -56,14 +57,14 @@ Vec2 touchSpotOf(PlayerTeam side) {
 /// The computer's choice, made with the driver's dice.
 Vec2 chooseDrag(Driver& driver, GameScene& match) {
     const Player& kicker = match.kicker();
-    const Habit habit = driver.roll(5) == 0 ? Habit::Alternative : Habit::Usual;
+    const Habit habit = driver.roll(KicksPerAlternative) == 0 ? Habit::Alternative : Habit::Usual;
     const Vec2 target = kickTarget(match.lineUp(kicker.team), kicker.index, opposite(match.lastTouchEnd), habit);
 
     float direction = headingTo(kicker.position(), target);
     if (const std::optional<Arc> arc = restartArc(match.matchState, match.restartKind)) {
         direction = arc->from + static_cast<float>(1 + driver.roll(static_cast<int>(arc->to - arc->from) - 1));
     }
-    const float power = std::max(1.0f, match.setAIPow(kicker.position().x - target.x));
+    const float power = std::max(LeastPower, match.setAIPow(kicker.position().x - target.x));
     return -unitVector(direction) * power * DragPerPower;
 }
 

@@ -1,4 +1,5 @@
 #include "campaign/ManagerScene.h"
+#include "foundation/Campaign.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameSharing.h"
 #include "widgets/Layout.h"
@@ -29,8 +30,7 @@ void ManagerScene::setTier(int statSum) {
     goldPrice = goldPriceAt(tier, buyCount);
     vexelPrice = vexelPriceAt(buyCount2);
 
-    keys::Tier.set(tier);
-    if (DataManager::getExTier() < tier) DataManager::setExTier(tier);
+    storeCampaignTier(tier);
     GameSharing::SubmitScore(statSum, StatSumBoard);
 }
 

@@ -21,10 +21,21 @@ std::string_view roleText(PlayerType type) {
     return type <= RF ? texts[type - FW] : "";
 }
 
-/// A box centred over the feet, from measures in the figure's pixels.
-Rect boxAbove(Vec2 foot, float rise, float width, float height) {
-    return {foot.x - toWorld(width / 2), foot.y + toWorld(rise), toWorld(width), toWorld(height)};
-}
+/// Centred over the feet, in the figure's pixels.
+struct Box {
+    float rise;
+    float width;
+    float height;
+
+    Rect above(Vec2 foot) const {
+        return {foot.x - toWorld(width / 2), foot.y + toWorld(rise), toWorld(width), toWorld(height)};
+    }
+};
+
+constexpr Box Trunk{.rise = 6, .width = 8, .height = 8};
+constexpr Box KeepersTrunk{.rise = 6, .width = 12, .height = 12};
+constexpr Box TallKeepersTrunk{.rise = 6, .width = 12, .height = 16};
+constexpr Box KeepersReach{.rise = 20, .width = 6, .height = 20};
 
 Shared<Sprite> addPart(Node& body, std::string_view image = {}, int z = 0) {
     return body.add(makeSprite(image), {.anchor = Anchor::BottomLeft, .z = z});
@@ -95,6 +106,7 @@ void Player::deriveStats() {
     stamina = maxStamina = base.stamina * role.staminaFactor;
     launchElevation = role.launchElevation;
 
+    // An eighth of a second at the team's own speed, and less for a role that is faster.
     const float runFrameTime = (base.speed + base.speed - speed) / (base.speed * 8);
     runFrameTicks = std::max(static_cast<int>(runFrameTime * FramesPerSecond), 1);
 }
@@ -158,16 +170,19 @@ void Player::moveTo(Vec2 foot) {
     setShadow(foot);
 }
 
+void Player::sortByDepth() {
+    body->setZ(depthAt(position().y));
+}
+
 void Player::setShadow(Vec2 foot) {
     shadow->setPosition({foot.x, foot.y - body->size().height + ShadowLift});
     setCheckBox(foot);
-    if (type == GK) checkBox.height = toWorld(16);
+    if (type == GK) checkBox = TallKeepersTrunk.above(foot);
 }
 
 void Player::setCheckBox(Vec2 foot) {
-    const float side = type == GK ? 12 : 8;
-    checkBox = boxAbove(foot, 6, side, side);
-    if (type == GK) keeperBox = boxAbove(foot, 20, 6, 20);
+    checkBox = (type == GK ? KeepersTrunk : Trunk).above(foot);
+    if (type == GK) keeperBox = KeepersReach.above(foot);
 }
 
 } // namespace kickvolt

@@ -41,8 +41,11 @@ public:
     /// Puts the shadow and the boxes at a foot point. A keeper's box is taller than after `setCheckBox`.
     void setShadow(Vec2 foot);
     void setCheckBox(Vec2 foot);
+    /// Draws him in front of all that stands farther up the pitch.
+    void sortByDepth();
     /// Mirrored, the figure faces right.
     void setFlip(bool mirrored);
+    void turnTo(Facing way) { setFlip(way == FacingRight); }
     bool isFlipped() const { return body->isFlippedX(); }
     void setRecieve(Facing facing) { recieve = facing; }
 

@@ -8,6 +8,21 @@
 #include <utility>
 
 namespace kickvolt {
+namespace {
+
+/// However often he is hit, a figure keeps this part of his stamina.
+constexpr int ExhaustedPart = 5;
+// The shares of his full stamina that he gets back.
+constexpr float RestAtBreak = 0.3f;
+constexpr float RestAfterConceding = 0.5f;
+
+// The attacker's power that it takes for each of these.
+constexpr float PowerPerPixelThrown = 2;
+constexpr float PowerPerSecondAloft = 500; ///< For each picture of the fall.
+constexpr int PowerPerDamage = 30;
+constexpr int PowerPerKeeperDamage = 5;
+
+} // namespace
 
 Shared<Label> makeStaminaLabel(std::string_view text) {
     auto label = makeAmount(text, PaleGold);
@@ -26,9 +41,9 @@ void Player::setState(AniState state) {
         refreshMoveSpeed();
         break;
     case AniCeremony: refreshMoveSpeed(); break;
-    case AniKick: exitAfter(timeUnit * 5, AniRun); break;
-    case AniDrawing: exitAfter(timeUnit * 4, AniRun); break;
-    case AniStandUp: exitAfter(timeUnit * 2, resumeState); break;
+    case AniKick: exitAfter(timeUnit * clip::Kick.frames, AniRun); break;
+    case AniDrawing: exitAfter(timeUnit * clip::Drawing.frames, AniRun); break;
+    case AniStandUp: exitAfter(timeUnit * clip::StandUp.frames, resumeState); break;
     case AniKnockBack:
         resumeState = prevState == AniCeremony || prevState == AniLose ? prevState : AniIdle;
         knockBack();
@@ -53,7 +68,7 @@ void Player::knockBack() {
     nextState = AniStunned;
     setFlip(knockDirection);
 
-    const float seconds = knockTimeUnit * 3;
+    const float seconds = knockTimeUnit * clip::Hit.frames;
     const Vec2 offset{toWorld(knockDirection ? -knockDistance : knockDistance), 0};
     body->run(act::sequence({act::jumpBy(seconds, offset, knockDistance), act::call([this] { setNextAni(); })}));
     shadow->run(act::jumpBy(seconds, offset, -knockDistance));
@@ -67,30 +82,31 @@ void Player::createHitEffect(bool mirrored) {
 
 void Player::setHitFrame(float attackerPower, int attackerTier) {
     const int hitPower = static_cast<int>(attackerPower);
-    knockDistance = static_cast<int>(attackerPower / 2);
-    knockTimeUnit = attackerPower / 500;
+    knockDistance = static_cast<int>(attackerPower / PowerPerPixelThrown);
+    knockTimeUnit = attackerPower / PowerPerSecondAloft;
 
     const int tierGap = attackerTier - tier;
-    const int keeperBlow = hitPower / 5 + tierGap;
-    hitDamage =
-        type == GK ? static_cast<int>(keeperBlow * g_BallData[ballKind].keeperHitFactor) : hitPower / 30 + tierGap;
+    const int keeperBlow = hitPower / PowerPerKeeperDamage + tierGap;
+    hitDamage = type == GK ? static_cast<int>(keeperBlow * g_BallData[ballKind].keeperHitFactor)
+                           : hitPower / PowerPerDamage + tierGap;
     hitDamage = std::max(hitDamage, 1);
 }
 
 void Player::GKball() {
+    // The stronger he is, the less it costs: about 8 at a power of 100, and never less than 3.
     const float cost = (power * 5 + 1000) / (power + 10) * 0.6f;
     body->add(makeStaminaLabel(format("-%.0f", cost)), {.at = body->size().centre(), .scale = 0.5f});
     changeStamina(-cost);
 }
 
 void Player::HealStamina(Heal kind) {
-    changeStamina(maxStamina * (kind == HealBreak ? 0.3f : 0.5f));
+    changeStamina(maxStamina * (kind == HealBreak ? RestAtBreak : RestAfterConceding));
     // A gentler pace of its own, until the figure next stands idle or is hit.
     moveSpeed = (speed + 1) / (speed + 10) * (stamina / maxStamina) * 2.5f * (toWorld(20) / FramesPerSecond);
 }
 
 void Player::changeStamina(float change) {
-    stamina = std::clamp(stamina + change, maxStamina / 5, maxStamina);
+    stamina = std::clamp(stamina + change, maxStamina / ExhaustedPart, maxStamina);
     if (isFootballer()) gaugeBar->run(act::progressTo(0.5f, stamina * 100 / maxStamina));
     refreshMoveSpeed();
 }

@@ -69,8 +69,7 @@ GoalPosts addStadium(Node& field, int stadium, FarPosts farPosts) {
 void addChampionsWelcome(Node& layer, std::string_view leagueName) {
     const float top = canvasSize().height;
     layer.add(makeSprite("ui/placard.png"), onCanvas({0, top - 240}));
-    layer.add(makeText(leagueName, 19, Black),
-              {.at = {640, top - 100}, .anchor = Anchor::Bottom, .scale = UiScale, .z = 1});
+    layer.add(makeText(leagueName, 19, Black), standingOnCanvas({640, top - 100}, 1));
     for (int number = 0; number < ConfettiPieces; ++number) addConfetti(layer, number);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures/FigureTypes.h"
+#include "foundation/Kinds.h"
 #include "foundation/Prelude.h"
 
 // Pitch units are the pixels of the stadium image, from its lower left corner. Everything on the field
@@ -18,9 +19,7 @@ constexpr Rect toWorld(float x, float y, float width, float height) {
     return {toWorld(x), toWorld(y), toWorld(width), toWorld(height)};
 }
 
-/// The whole stadium image, in pitch units.
-inline constexpr Size PitchSize{1620, 945};
-/// The same in world units: what the camera may show.
+/// The whole stadium image in world units: what the camera may show.
 inline constexpr Rect World = toWorld(0, 0, PitchSize.width, PitchSize.height);
 
 /// The z order of what lies on the grass, under all that stands.

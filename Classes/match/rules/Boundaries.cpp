@@ -10,6 +10,14 @@ using namespace PitchZones;
 
 constexpr float PostHeight = toWorld(45);
 
+/// Keeps a thrower's feet behind the lower touchline.
+constexpr Vec2 StepBack = toWorld(0, 6);
+// At the left end, in pitch units.
+constexpr Vec2 UpperGoalKick{208, 603};
+constexpr Vec2 LowerGoalKick{208, 342};
+constexpr Vec2 UpperCorner{117, 839};
+constexpr Vec2 LowerCorner{117, 106};
+
 template <class Meaning> struct Zone {
     Rect area;
     Meaning meaning;
@@ -73,11 +81,11 @@ MatchState stateAfter(RestartKind kind, End lastTouchEnd) {
 }
 
 Vec2 restartSpot(MatchState restart, Out out) {
-    if (restart == MatchThrowIn) return out.kind == OutBottom ? out.point - toWorld(0, 6) : out.point;
+    if (restart == MatchThrowIn) return out.kind == OutBottom ? out.point - StepBack : out.point;
 
     const bool upper = out.kind == OutLeftUpper || out.kind == OutRightUpper;
-    const Vec2 goalKick{208, upper ? 603.0f : 342.0f};
-    const Vec2 corner{117, upper ? 839.0f : 106.0f};
+    const Vec2 goalKick = upper ? UpperGoalKick : LowerGoalKick;
+    const Vec2 corner = upper ? UpperCorner : LowerCorner;
     return spotAt(endOf(out.kind), restart == MatchGoalKick ? goalKick : corner);
 }
 

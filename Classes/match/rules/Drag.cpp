@@ -11,7 +11,7 @@ float shotDirectionOf(Vec2 drag) {
 }
 
 float shotPowerOf(Vec2 drag) {
-    return std::clamp(length(drag) / DragPerPower, 1.0f, 2.0f);
+    return std::clamp(length(drag) / DragPerPower, LeastPower, FullPower);
 }
 
 std::optional<Facing> shotSideOf(Vec2 drag) {

@@ -10,13 +10,16 @@ namespace kickvolt {
 
 /// A shorter drag raises no arrow.
 inline constexpr float AimStartLength = 40;
+/// The range of a human's kick.
+inline constexpr float LeastPower = 1;
+inline constexpr float FullPower = 2;
 /// The length of drag for each unit of power.
 inline constexpr float DragPerPower = 50;
 
 /// In degrees, counter-clockwise from +x, up to 360.
 float shotDirectionOf(Vec2 drag);
 
-/// From 1 to 2.
+/// From `LeastPower` to `FullPower`.
 float shotPowerOf(Vec2 drag);
 
 /// The side to which the ball would go; none for a shot straight up or down the pitch.

@@ -43,18 +43,17 @@ Vec2 landingFrom(Vec2 ground, Velocity velocity, float carry) {
     return ground + Vec2{velocity.x, velocity.y} * secondsToTop(velocity.z) * FramesPerSecond * carry;
 }
 
-float withRandomSign(float value) {
-    return randomInt(1, 2) == 1 ? -value : value;
-}
-
 } // namespace
 
 Spread drawSpread(float power, float elevation) {
+    // The power beyond 1 that costs a degree at worst. Upward it depends on the kick: a flat one strays the most.
+    constexpr float PerDegreeSideways = 0.1f;
+    const float perDegreeUpward = (elevation - 10) / 50;
     if (power <= 1) return {};
 
-    const float sideways = randomReal(0, (power - 1) / 0.1f);
-    const float upward = randomReal(0, (power - 1) / ((elevation - 10) / 50));
-    return {.direction = withRandomSign(sideways), .elevation = withRandomSign(upward)};
+    const float sideways = randomReal(0, (power - 1) / PerDegreeSideways);
+    const float upward = randomReal(0, (power - 1) / perDegreeUpward);
+    return {.direction = randomSign() * sideways, .elevation = randomSign() * upward};
 }
 
 Velocity launchVelocity(const Launch& launch, float velocityFactor) {
@@ -119,7 +118,8 @@ float BallFlight::turned(float rotation, float simSpeed) const {
 }
 
 void BallFlight::rebound() {
-    const float kept = randomReal(0.7f, 1);
+    constexpr float LeastKept = 0.7f;
+    const float kept = randomReal(LeastKept, 1);
     ballVelocity.x *= -kept;
     ballVelocity.y *= kept;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures/FigureTypes.h"
+#include "foundation/Kinds.h"
 #include "foundation/Prelude.h"
 
 namespace kickvolt {
@@ -40,7 +41,7 @@ enum class End { Left = 1, Right };
 /// Extra time is played at the ends of the first half.
 enum class Half { First = 1, Second };
 
-inline constexpr int playersPerSide = 11;
+inline constexpr int playersPerSide = SquadSize;
 /// They have the first indices: forwards, then midfielders, then defenders.
 inline constexpr int OutfieldPlayers = playersPerSide - 1;
 inline constexpr int KeeperIndex = OutfieldPlayers;

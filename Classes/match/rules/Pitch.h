@@ -12,6 +12,9 @@ inline constexpr float BottomTouchlineY = toWorld(90);
 inline constexpr float TopTouchlineY = toWorld(855);
 inline constexpr float GoalCentreY = toWorld(472);
 
+/// Where the referee stands from a dead ball.
+inline constexpr Vec2 RefereeOffset = toWorld(0, 50);
+
 /// How far beside a kicker's feet the ball lies.
 inline constexpr float FootReach = toWorld(21) / 2;
 
@@ -44,7 +47,10 @@ constexpr Rect goalMouth(End end) {
 }
 
 constexpr Rect penaltyBox(End end) {
-    return toWorld(end == End::Left ? 106 : 1296, 246, 218, 453);
+    constexpr float Depth = toWorld(218);
+    constexpr float LowerEdge = toWorld(246);
+    constexpr float Breadth = toWorld(453);
+    return {end == End::Left ? LeftGoalLineX : RightGoalLineX - Depth, LowerEdge, Depth, Breadth};
 }
 
 /// The world point of a spot that is given in pitch units for the side that defends the left goal.

@@ -55,6 +55,7 @@ std::vector<Lot> lotsOf(std::optional<int> league) {
 
 int drawBallKind(std::optional<int> league) {
     if (!league) {
+        // Each special ball comes one time in ten.
         const int roll = randomInt(1, 10);
         return roll <= SpecialBalls ? roll : PlainBall;
     }

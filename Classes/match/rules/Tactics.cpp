@@ -54,7 +54,8 @@ Pass choosePass(const LineUp& side, const TeamMate& kicker, End attacked, bool u
 } // namespace
 
 Habit drawHabit() {
-    return randomInt(1, 10) <= 8 ? Habit::Usual : Habit::Alternative;
+    constexpr int UsualInTen = 8;
+    return randomChance(UsualInTen, 10) ? Habit::Usual : Habit::Alternative;
 }
 
 Vec2 kickTarget(const LineUp& side, int kickerIndex, End attacked, Habit habit) {
@@ -62,14 +63,17 @@ Vec2 kickTarget(const LineUp& side, int kickerIndex, End attacked, Habit habit) 
 }
 
 float kickEffort(float dx, float strength, float elevation) {
-    return std::abs(dx) / (strength * (NeutralElevation / elevation) * (60 / pixelScale));
+    constexpr float UnitsPerStrength = 15;
+    return std::abs(dx) / (strength * (NeutralElevation / elevation) * UnitsPerStrength);
 }
 
 float powerFor(float effort) {
     constexpr float Softest = 0.9f;
     constexpr float Hardest = 1.9f;
-    if (effort >= 10) return Hardest;
-    return effort <= 1 ? Softest : effort / 10 + Softest;
+    constexpr float LeastEffort = 1;
+    constexpr float FullEffort = 10;
+    if (effort >= FullEffort) return Hardest;
+    return effort <= LeastEffort ? Softest : effort / FullEffort + Softest;
 }
 
 std::optional<Arc> restartArc(MatchState state, RestartKind kind) {

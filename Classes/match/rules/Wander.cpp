@@ -20,13 +20,12 @@ struct Lane {
 constexpr Lane DrunkardLane{&Vec2::y, &Vec2::x, {900, 50}, {0, PitchSize.height}, 400, 1200, 1600};
 constexpr Lane CyclistLane{&Vec2::x, &Vec2::y, {50, 1600}, {PitchSize.width, 0}, 250, 700, 900};
 constexpr float LowerEdge = 50;
+/// How far to one side of its start a crossing ends.
+constexpr int LeastDrift = 30;
+constexpr int MostDrift = 120;
 
 const Lane& laneOf(PlayerType wanderer) {
     return wanderer == Cycle ? CyclistLane : DrunkardLane;
-}
-
-float drawSign() {
-    return randomInt(1, 2) == 1 ? 1.0f : -1.0f;
 }
 
 float drawWhole(int low, int high) {
@@ -46,12 +45,12 @@ Crossing drawCrossing(PlayerType wanderer) {
 
 Vec2 drawCrossingTarget(PlayerType wanderer, Crossing crossing) {
     const Lane& lane = laneOf(wanderer);
-    const float sign = drawSign();
-    const float drift = toWorld(drawWhole(30, 120));
+    const float sign = randomSign();
+    const float drift = toWorld(drawWhole(LeastDrift, MostDrift));
 
     Vec2 target = crossing.start;
     float& across = target.*lane.across;
-    across += sign * drift;
+    across -= sign * drift;
     if (across >= toWorld(lane.upperEdge)) across -= drift;
     if (across <= toWorld(LowerEdge)) across += drift;
     target.*lane.along = toWorld(lane.ends[crossing.direction - 1]);
@@ -65,14 +64,19 @@ bool hasCrossed(PlayerType wanderer, int direction, Vec2 feet) {
 }
 
 float drawPace() {
-    return randomReal(0.8f, 1.2f);
+    constexpr float Slowest = 0.8f;
+    constexpr float Fastest = 1.2f;
+    return randomReal(Slowest, Fastest);
 }
 
 Vec2 drawRefereeTarget(Vec2 ball) {
+    // On each axis, in world units.
+    constexpr int Nearest = 50;
+    constexpr int Farthest = 150;
     // A braced list is evaluated from left to right, which fixes the order of the draws.
-    const Vec2 signs{drawSign(), drawSign()};
-    const Vec2 offset{drawWhole(50, 150), drawWhole(50, 150)};
-    return ball + Vec2{signs.x * offset.x, signs.y * offset.y};
+    const Vec2 signs{randomSign(), randomSign()};
+    const Vec2 offset{drawWhole(Nearest, Farthest), drawWhole(Nearest, Farthest)};
+    return ball - Vec2{signs.x * offset.x, signs.y * offset.y};
 }
 
 } // namespace kickvolt
