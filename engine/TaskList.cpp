@@ -10,6 +10,7 @@ void TaskList::add(Shared<Task> task) {
 
 void TaskList::step() {
     // By index, because a step may add tasks.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         Task& task = *tasks[i];
         if (!task.live) continue;

@@ -1,6 +1,7 @@
 #include "StageTest.h"
 
 #include "engine/EditBox.h"
+#include "engine/Format.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/Utf8.h"
 
@@ -15,7 +16,7 @@ TEST(Utf8Test, KeepsWhatIsWellFormedAndReplacesEachOtherByte) {
     EXPECT_EQ(encodeUtf8(U"aé골🐕"), "aé골🐕");
     for (const std::string bytes : {"\x80", "\xea\xb3", "\xc0\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
         const std::u32string replaced(bytes.size(), U'\uFFFD');
-        EXPECT_EQ(decodeUtf8(bytes + "z" + bytes), replaced + U"z" + replaced);
+        EXPECT_EQ(decodeUtf8(format("%sz%s", bytes, bytes)), std::u32string(replaced).append(U"z").append(replaced));
     }
 }
 

@@ -26,8 +26,8 @@ TEST_F(Collision, RunnersWhoMeetFlyApartAndAreHitOnce) {
         EXPECT_EQ(right->aniState, AniKnockBack);
         EXPECT_TRUE(left->knockDirection);
         EXPECT_FALSE(right->knockDirection);
-        // A defender's power is 115 x 1.2.
-        EXPECT_EQ(left->stamina, left->maxStamina - 138 / 30);
+        // A defender's power is 115 x 1.2, and each whole 30 of it costs a point.
+        EXPECT_EQ(left->stamina, left->maxStamina - 4);
     }
     EXPECT_FALSE(heard("sound/laught"));
 }
