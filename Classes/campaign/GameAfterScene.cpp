@@ -44,16 +44,16 @@ GameAfterScene::GameAfterScene() {
         GameSharing::UnlockAchivement(FirstLeagueAchievement + league);
         createWinUI();
     } else {
-        after(1.0f, [this] { createLoseUI(); });
+        after(1, [this] { createLoseUI(); });
     }
-    uiLayer->add(makeSprite("ui/blackbg.png"), midCanvas(10))->run(act::fadeOut(1.0f));
+    uiLayer->add(makeSprite("ui/blackbg.png"), midCanvas(10))->run(act::fadeOut(1));
 }
 
 void GameAfterScene::createWinUI() {
     addChampionsWelcome(*uiLayer, g_WinData[league].leagueName.text());
     players[0].trophy->setOpacity(Opaque);
     players[1].say(drawWinLine(league), BubbleTextSize);
-    after(4.0f, [this] { LeagueWinUI(); });
+    after(4, [this] { LeagueWinUI(); });
 }
 
 void GameAfterScene::LeagueWinUI() {
@@ -65,7 +65,7 @@ void GameAfterScene::LeagueWinUI() {
 void GameAfterScene::createLoseUI() {
     const int line = randomInt(1, static_cast<int>(DefeatLines.size())) - 1;
     players[0].say(DefeatLines[line].text(), BubbleTextSize);
-    after(2.0f, [this] { LeagueLoseUI(); });
+    after(2, [this] { LeagueLoseUI(); });
 }
 
 void GameAfterScene::LeagueLoseUI() {

@@ -27,7 +27,7 @@ int stagePrize(int league, int stage, int opponentTier) {
 
 int drawExhibitionPrize(MatchMode mode) {
     constexpr int VexelPercent = 5;
-    return mode == SelectPVP && randomChance(VexelPercent, 100) ? VexelPrize : g_WinData[0].prize;
+    return mode == SelectPVP && randomChance(VexelPercent, 100) ? VexelPrize : g_WinData[SingleMatchLeague].prize;
 }
 
 } // namespace kickvolt

@@ -34,7 +34,8 @@ void scaleByHeight(const Ball& ball, float height) {
 }
 
 void keepCameraOnBall(GameScene& match, const BallPlace& place) {
-    const Vec2 target{place.drawn.x, (place.drawn.y + place.ground.y) / 2 + 10};
+    constexpr float CameraLift = 10;
+    const Vec2 target{place.drawn.x, (place.drawn.y + place.ground.y) / 2 + CameraLift};
     const Vec2 before = match.fieldLayer->position();
     match.cameraTarget->setPosition(target);
 
@@ -130,11 +131,14 @@ void GameScene::placeBallBeside(const Player& player, Facing side) {
 }
 
 void GameScene::holdBallOverhead(Player& thrower, Facing way) {
-    const float reach = -signOf(way) * toWorld(7);
+    constexpr float HeldBack = toWorld(7);
+    constexpr float HandsHeight = toWorld(36);
+    constexpr float ShadowRise = toWorld(6);
+    const float reach = -signOf(way) * HeldBack;
     thrower.turnTo(way);
     thrower.setShadow(thrower.position());
-    ball.sprite->setPosition(thrower.position() + Vec2{reach, toWorld(36)});
-    ball.shadow->setPosition(thrower.shadow->position() + Vec2{reach, toWorld(6)});
+    ball.sprite->setPosition(thrower.position() + Vec2{reach, HandsHeight});
+    ball.shadow->setPosition(thrower.shadow->position() + Vec2{reach, ShadowRise});
     // In front, or his hair would hide it.
     ball.sprite->setZ(thrower.body->z() + 1);
 }

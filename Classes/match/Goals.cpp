@@ -14,6 +14,8 @@ namespace {
 /// Into a wipe, when it covers the whole screen.
 constexpr float restartDelay = 0.5f;
 constexpr float RunOutSeconds = 1;
+/// Before the celebration, and no tap cuts it short.
+constexpr float GoalSeconds = 1;
 constexpr float CelebrationSeconds = 3;
 
 void cutToRestart(GameScene& match, float secondsToWipe) {
@@ -75,7 +77,7 @@ void blowWhistle(GameScene& match) {
     match.restoreSpeed();
     if (match.matchState == MatchGoal) {
         match.goalDelaySkipped = false;
-        match.after(1, [&match] { match.DelayState(); });
+        match.after(GoalSeconds, [&match] { match.DelayState(); });
     } else {
         match.unschedule(&GameScene::MoveTick);
         match.stopRunners();

@@ -25,8 +25,11 @@ void addMonthBanner(Node& layer, int month) {
 
 /// The player is asked while pleased: just after a title, some way into the campaign.
 bool isReviewDue() {
+    constexpr int FirstLeagueAsked = 3;
+    constexpr int LastLeagueAsked = 4;
     const int unlockLeague = keys::UnlockLeague.get();
-    return keys::LeagueResult.get() == ResultWin && (unlockLeague == 3 || unlockLeague == 4) && !keys::isReview.get();
+    const bool isFarEnough = unlockLeague >= FirstLeagueAsked && unlockLeague <= LastLeagueAsked;
+    return keys::LeagueResult.get() == ResultWin && isFarEnough && !keys::isReview.get();
 }
 
 /// Where the season goes on. If that is a match, its opponent is stored.
@@ -54,7 +57,7 @@ void ManagerScene::MonEffect() {
     if (month == 0) return;
 
     addMonthBanner(*hubLayer, month);
-    if (isReviewDue()) after(1.0f, [this] { schedule(&ManagerScene::awaitReview); });
+    if (isReviewDue()) after(1, [this] { schedule(&ManagerScene::awaitReview); });
 }
 
 void ManagerScene::awaitReview() {

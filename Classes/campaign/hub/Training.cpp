@@ -20,8 +20,9 @@ std::array<int, StatCount> valuesOf(const TeamStats& stats) {
 }
 
 TeamStats statsAfter(const TeamStats& stats, Training training) {
+    constexpr int NormalGain = 3;
     const auto change = [training](Stat stat) {
-        if (training.payment == Payment::Gold) return stat == training.stat ? 3 : -1;
+        if (training.payment == Payment::Gold) return stat == training.stat ? NormalGain : -1;
         return stat == training.stat ? 1 : 0;
     };
     return {stats.pow + change(StatPower), stats.speed + change(StatSpeed), stats.stamina + change(StatStamina)};

@@ -100,7 +100,7 @@ void ManagerScene::doBuy(Training training) {
     popup.trainMenu->setEnabled(false);
     setState(HubTrainingAnimation);
     exercise(*popup.trainAnimSprite, training.stat, training.payment == Payment::Gold ? 2 : 3);
-    after(1.0f, [this] { doCancel(); });
+    after(1, [this] { doCancel(); });
 }
 
 } // namespace kickvolt

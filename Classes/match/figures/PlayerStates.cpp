@@ -102,7 +102,9 @@ void Player::GKball() {
 void Player::HealStamina(Heal kind) {
     changeStamina(maxStamina * (kind == HealBreak ? RestAtBreak : RestAfterConceding));
     // A gentler pace of its own, until the figure next stands idle or is hit.
-    moveSpeed = (speed + 1) / (speed + 10) * (stamina / maxStamina) * 2.5f * (toWorld(20) / FramesPerSecond);
+    constexpr float Ceiling = 2.5f;
+    constexpr float UnitPace = toWorld(20) / FramesPerSecond;
+    moveSpeed = (speed + 1) / (speed + 10) * (stamina / maxStamina) * Ceiling * UnitPace;
 }
 
 void Player::changeStamina(float change) {

@@ -30,7 +30,10 @@ Vec2 stride(float heading, float speed) {
 }
 
 bool raisesDust(int aniCounter, int runFrameTicks) {
-    const bool footIsDown = aniCounter / 6 % 3 == 2;
+    // A foot is down in the last phase of each step.
+    constexpr int HalfTicksPerPhase = 6;
+    constexpr int Phases = 3;
+    const bool footIsDown = aniCounter / HalfTicksPerPhase % Phases == Phases - 1;
     return footIsDown && aniCounter % runFrameTicks <= 1;
 }
 

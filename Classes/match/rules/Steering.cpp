@@ -32,7 +32,10 @@ Vec2 narrowTheAngle(End end, Vec2 ball) {
 
 /// With the ball out on the wing he keeps a fixed depth and only follows it across.
 Vec2 coverTheWing(End end, Vec2 ball) {
-    const float asForBallAt = toWorld(end == End::Left ? 218 : 1190);
+    // The two are no mirrors: the keeper at the right stands about twice as far out.
+    constexpr float AtLeft = toWorld(218);
+    constexpr float AtRight = toWorld(1190);
+    const float asForBallAt = end == End::Left ? AtLeft : AtRight;
     return shrunkInto(penaltyBox(end), {asForBallAt, ball.y});
 }
 
