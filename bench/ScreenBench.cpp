@@ -18,12 +18,6 @@ namespace {
 
 /// Does what a first draw does before the graphics card takes over: decodes the pictures and rasterises the texts.
 class Decoder final : public Renderer {
-public:
-    float pixelsPerUnit() const override { return 1; }
-
-private:
-    void clear(Size /*canvas*/) override {}
-    void clipTo(Rect /*area*/) override {}
     void fill(const Quad& quad) override {
         if (!quad.texture || quad.texture->upload) return;
         benchmark::DoNotOptimize(quad.texture->paint());

@@ -25,7 +25,8 @@ struct Quad {
     Blend blend = Blend::Normal;
 };
 
-/// What the scene tree draws on. A back end gets only quads that can be seen.
+/// What the scene tree draws on. A back end gets only quads that can be seen; one that merely
+/// inspects them needs nothing but `fill`.
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -39,12 +40,12 @@ public:
     void popClip();
 
     /// Pixels of the output for each canvas unit.
-    virtual float pixelsPerUnit() const = 0;
+    virtual float pixelsPerUnit() const { return 1; }
 
 protected:
-    virtual void clear(Size canvas) = 0;
+    virtual void clear(Size /*canvas*/) {}
     virtual void fill(const Quad& quad) = 0;
-    virtual void clipTo(Rect area) = 0;
+    virtual void clipTo(Rect /*area*/) {}
 
 private:
     std::vector<Rect> clips;

@@ -15,6 +15,8 @@ namespace {
 /// Long enough for a wipe to clear and for the camera to settle.
 constexpr int ReactionFrames = 30;
 constexpr int KicksPerAlternative = 5;
+/// Two weak, tired sides can pass a heavy ball about for hours. A player would lose patience and shoot.
+constexpr float PatienceEnds = 2 * MatchClock::FullTime;
 
 std::string_view nameOf(MatchState state) {
     switch (state) {
@@ -58,13 +60,16 @@ Vec2 touchSpotOf(PlayerTeam side) {
 Vec2 chooseDrag(Driver& driver, GameScene& match) {
     const Player& kicker = match.kicker();
     const Habit habit = driver.roll(KicksPerAlternative) == 0 ? Habit::Alternative : Habit::Usual;
-    const Vec2 target = kickTarget(match.lineUp(kicker.team), kicker.index, opposite(match.lastTouchEnd), habit);
+    const End attacked = opposite(match.lastTouchEnd);
+    const bool impatient = kicker.team == TeamHome && match.clock.matchClock > PatienceEnds;
+    const Vec2 target =
+        impatient ? goalMouth(attacked).centre() : kickTarget(match.lineUp(kicker.team), kicker.index, attacked, habit);
 
     float direction = headingTo(kicker.position(), target);
     if (const std::optional<Arc> arc = restartArc(match.matchState, match.restartKind)) {
         direction = arc->from + static_cast<float>(1 + driver.roll(static_cast<int>(arc->to - arc->from) - 1));
     }
-    const float power = std::max(LeastPower, match.setAIPow(kicker.position().x - target.x));
+    const float power = impatient ? FullPower : std::max(LeastPower, match.setAIPow(kicker.position().x - target.x));
     return -unitVector(direction) * power * DragPerPower;
 }
 

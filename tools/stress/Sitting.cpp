@@ -13,12 +13,6 @@ namespace kickvolt {
 namespace {
 
 class BlindRenderer final : public Renderer {
-public:
-    float pixelsPerUnit() const override { return 1; }
-
-private:
-    void clear(Size /*canvas*/) override {}
-    void clipTo(Rect /*area*/) override {}
     void fill(const Quad& quad) override {
         const Rect area = quad.toCanvas.bounds(quad.area);
         require(std::isfinite(area.x + area.y + area.width + area.height), "something is drawn at no place");
