@@ -15,7 +15,8 @@ namespace {
 /// Long enough for a wipe to clear and for the camera to settle.
 constexpr int ReactionFrames = 30;
 constexpr int KicksPerAlternative = 5;
-/// Two weak, tired sides can pass a heavy ball about for hours. A player would lose patience and shoot.
+/// Two players keep their ball for the golden goal, and weak, tired sides can pass a heavy one about for hours.
+/// After this long the second player gives in, and plays towards his own goal.
 constexpr float PatienceEnds = 2 * MatchClock::FullTime;
 
 std::string_view nameOf(MatchState state) {
@@ -60,16 +61,16 @@ Vec2 touchSpotOf(PlayerTeam side) {
 Vec2 chooseDrag(Driver& driver, GameScene& match) {
     const Player& kicker = match.kicker();
     const Habit habit = driver.roll(KicksPerAlternative) == 0 ? Habit::Alternative : Habit::Usual;
-    const End attacked = opposite(match.lastTouchEnd);
-    const bool impatient = kicker.team == TeamHome && match.clock.matchClock > PatienceEnds;
-    const Vec2 target =
-        impatient ? goalMouth(attacked).centre() : kickTarget(match.lineUp(kicker.team), kicker.index, attacked, habit);
+    const End defended = match.lastTouchEnd;
+    const bool givesIn = kicker.team == TeamAway && match.clock.matchClock > PatienceEnds;
+    const Vec2 target = givesIn ? goalMouth(defended).centre()
+                                : kickTarget(match.lineUp(kicker.team), kicker.index, opposite(defended), habit);
 
     float direction = headingTo(kicker.position(), target);
     if (const std::optional<Arc> arc = restartArc(match.matchState, match.restartKind)) {
         direction = arc->from + static_cast<float>(1 + driver.roll(static_cast<int>(arc->to - arc->from) - 1));
     }
-    const float power = impatient ? FullPower : std::max(LeastPower, match.setAIPow(kicker.position().x - target.x));
+    const float power = givesIn ? FullPower : std::max(LeastPower, match.setAIPow(kicker.position().x - target.x));
     return -unitVector(direction) * power * DragPerPower;
 }
 
