@@ -62,7 +62,9 @@ Vec2 chooseDrag(Driver& driver, GameScene& match) {
     const Player& kicker = match.kicker();
     const Habit habit = driver.roll(KicksPerAlternative) == 0 ? Habit::Alternative : Habit::Usual;
     const End defended = match.lastTouchEnd;
-    const bool givesIn = kicker.team == TeamAway && match.clock.matchClock > PatienceEnds;
+    // Only in open play, since a restart taken the wrong way is refused.
+    const bool givesIn =
+        match.matchState == MatchHold && kicker.team == TeamAway && match.clock.matchClock > PatienceEnds;
     const Vec2 target = givesIn ? goalMouth(defended).centre()
                                 : kickTarget(match.lineUp(kicker.team), kicker.index, opposite(defended), habit);
 
