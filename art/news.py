@@ -17,7 +17,7 @@ td.name {{ width: 130px; color: {accent}; }}
 </body></html>
 """
 
-HEADING = Words("Welcome to Kickvolt!", "Kickvolt에 오신 것을 환영합니다!", "Kickvoltへようこそ!")
+HEADING = Words("Welcome to Kickvolt!", "킥볼트에 오신 것을 환영합니다!", "キックボルトへようこそ!")
 
 #: Under each title, names and their explanations.
 SECTIONS = {
@@ -51,8 +51,8 @@ SECTIONS = {
         ),
         Words("PVP", "PVP", "PVP"): Words(
             "Pick a team under Team, then choose Exhibition and PVP.",
-            "먼저 팀을 고른 뒤, 친선 경기에서 PVP를 선택하세요.",
-            "チームを選んでから、エキシビションのPVPを選びます。",
+            "먼저 '팀 선택'에서 팀을 고른 뒤, '친선 경기'에서 PVP를 선택하세요.",
+            "「チーム選択」でチームを選んでから、「エキシビション」でPVPを選びます。",
         ),
         Words("Campaign", "캠페인", "キャンペーン"): Words(
             "Start the game with --mode campaign and manage a team for a year.",

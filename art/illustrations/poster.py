@@ -24,7 +24,7 @@ _OFFER = Words(
     "정식 버전에서\n친구와 겨뤄 보세요",
     "製品版なら\n友だちと対戦できる!",
 )
-_CALL = Words("GET IT!", "받으러 가기", "ストアへ")
+_CALL = Words("GET IT!", "스토어로 가기", "ストアへ")
 
 
 @cache
