@@ -12,19 +12,20 @@ namespace {
 
 constexpr Translated Title{"백업", "バックアップ", "Backup"};
 
-constexpr Translated Question{"이 버전에는 클라우드가 없습니다.\n"
+constexpr Translated Question{"이 버전에서는 클라우드 저장을 지원하지 않습니다.\n"
                               "저장: 진행 상황의 사본을 이 컴퓨터에 보관합니다.\n"
-                              "불러오기: 현재 진행 상황을 그 사본으로 바꿉니다.",
-                              "このバージョンにクラウドはありません。\n"
+                              "불러오기: 현재 진행 상황을 저장해 둔 사본으로 바꿉니다.",
+                              "このバージョンにはクラウド機能がありません。\n"
                               "セーブ: 進行状況のコピーをこのパソコンに残します。\n"
                               "ロード: 今の進行状況をそのコピーで置き換えます。",
                               "There is no cloud here.\n"
                               "Save keeps a copy of your progress on this computer.\n"
                               "Load replaces your progress with that copy."};
 
-constexpr Translated NotSaved{"사본을 저장하지 못했습니다.\n디스크가 가득 찼거나 읽기 전용일 수 있습니다.",
-                              "コピーをセーブできませんでした。\nディスクがいっぱいか、読み取り専用のようです。",
-                              "The copy could not be saved.\nThe disk may be full or read-only."};
+constexpr Translated NotSaved{
+    "사본을 저장하지 못했습니다.\n디스크가 가득 찼거나 읽기 전용일 수 있습니다.",
+    "コピーをセーブできませんでした。\nディスクがいっぱいか、読み取り専用になっている可能性があります。",
+    "The copy could not be saved.\nThe disk may be full or read-only."};
 
 constexpr Translated Saved{"사본을 저장했습니다.", "コピーをセーブしました。", "The copy has been saved."};
 

@@ -19,9 +19,9 @@ constexpr std::array RecordPatterns{BestScore.pattern, PackedNumber.pattern, Ach
 
 constexpr Translated BoardsTitle{"이 컴퓨터의 기록", "このパソコンの記録", "Records on this computer"};
 constexpr Translated NoRecord{"기록 없음", "記録なし", "no record yet"};
-constexpr Translated CampaignLine{"캠페인 진행: %s", "キャンペーンの進行: %s", "Campaign progress: %s"};
+constexpr Translated CampaignLine{"캠페인 진행: %s", "キャンペーン進行度: %s", "Campaign progress: %s"};
 constexpr Translated CampaignScore{"%d점 (%s)", "%d点 (%s)", "%d (%s)"};
-constexpr Translated StrengthLine{"팀 전력: %s", "チームの戦力: %s", "Team strength: %s"};
+constexpr Translated StrengthLine{"팀파워: %s", "チームパワー: %s", "Team strength: %s"};
 constexpr Translated PVPLine{"PVP 대전: %s", "PVP対戦: %s", "Player versus player: %s"};
 constexpr Translated PVPScore{"%d위, %d승", "%d位、%d勝", "rank %d, wins %d"};
 
