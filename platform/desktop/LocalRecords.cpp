@@ -1,9 +1,11 @@
 #include "desktop/LocalRecords.h"
 
 #include "desktop/Panel.h"
+#include "engine/Numbers.h"
 #include "foundation/GameData.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kickvolt {
 
@@ -12,12 +14,14 @@ namespace {
 constexpr KeyFamily<int> BestScore{"Local.Board%d"};
 constexpr KeyFamily<double> PackedNumber{"Local.Packed%d"};
 constexpr KeyFamily<bool> Achieved{"Local.Achievement%d"};
+/// Each numbered by a board or an achievement.
+constexpr std::array RecordPatterns{BestScore.pattern, PackedNumber.pattern, Achieved.pattern};
 
 constexpr Translated BoardsTitle{"이 컴퓨터의 기록", "このパソコンの記録", "Records on this computer"};
 constexpr Translated NoRecord{"기록 없음", "記録なし", "no record yet"};
-constexpr Translated CampaignLine{"캠페인 진행: %s", "キャンペーンの進行: %s", "Campaign progress: %s"};
+constexpr Translated CampaignLine{"캠페인 진행: %s", "キャンペーン進行度: %s", "Campaign progress: %s"};
 constexpr Translated CampaignScore{"%d점 (%s)", "%d点 (%s)", "%d (%s)"};
-constexpr Translated StrengthLine{"팀 전력: %s", "チームの戦力: %s", "Team strength: %s"};
+constexpr Translated StrengthLine{"팀파워: %s", "チームパワー: %s", "Team strength: %s"};
 constexpr Translated PVPLine{"PVP 대전: %s", "PVP対戦: %s", "Player versus player: %s"};
 constexpr Translated PVPScore{"%d위, %d승", "%d位、%d勝", "rank %d, wins %d"};
 
@@ -83,6 +87,13 @@ int rankOf(int strength) {
 
 void recordAchievement(int id) {
     Achieved(id).set(true);
+}
+
+bool isRecord(std::string_view key) {
+    return std::ranges::any_of(RecordPatterns, [key](std::string_view pattern) {
+        const std::string_view stem = pattern.substr(0, pattern.find('%'));
+        return key.starts_with(stem) && parseNumber<int>(key.substr(stem.size()));
+    });
 }
 
 void showBoards() {

@@ -21,6 +21,9 @@ int rankOf(int strength);
 
 void recordAchievement(int id);
 
+/// Whether a stored key holds one of these records. Like a service's, they are no part of the player's progress.
+bool isRecord(std::string_view key);
+
 void showBoards();
 void showAchievements();
 

@@ -15,17 +15,17 @@ namespace {
 constexpr Translated PurchaseTitle{"구매", "購入", "Purchase"};
 constexpr Translated PurchaseText{
     "이 버전에는 스토어가 없어 요금이 청구되지 않습니다.\n벡셀 %d개를 무료로 받을까요?",
-    "このバージョンにストアはなく、料金はかかりません。\nベクセル%d個を無料で受け取りますか?",
+    "このバージョンにはストアがないため、料金はかかりません。\nベクセル%d個を無料で受け取りますか?",
     "There is no store here, and nothing is charged.\nTake %d Vexel for free?"};
 
-constexpr Translated VideoTitle{"동영상 보상", "動画リワード", "Video reward"};
+constexpr Translated VideoTitle{"동영상 보상", "リワード動画", "Video reward"};
 constexpr Translated VideoText{"이 버전에는 시청할 동영상이 없습니다.\n보상만 받을까요?",
-                               "このバージョンに動画はありません。\n報酬だけ受け取りますか?",
+                               "このバージョンには視聴できる動画がありません。\n報酬だけ受け取りますか?",
                                "There is no video to watch here.\nTake the reward anyway?"};
 
 constexpr Translated RatingTitle{"감사합니다!", "ありがとう!", "Thank you!"};
 constexpr Translated NoStorePage{"이 버전에는 스토어 페이지가 없습니다.",
-                                 "このバージョンにストアのページはありません。",
+                                 "このバージョンにはストアのページがありません。",
                                  "There is no store page to open here."};
 
 constexpr Translated TwoPlayerTitle{"2인 대전", "2人対戦", "Two players"};

@@ -17,7 +17,9 @@ constexpr Translated WasDamaged{
 
 constexpr Translated CannotSave{
     "진행 상황을 저장할 수 없습니다.\n디스크가 가득 찼거나 읽기 전용일 수 있습니다.\n게임은 계속할 수 있습니다.",
-    "進行状況をセーブできません。\nディスクがいっぱいか、読み取り専用のようです。\nゲームはこのまま続けられます。",
+    "進行状況をセーブできません。\n"
+    "ディスクがいっぱいか、読み取り専用になっている可能性があります。\n"
+    "ゲームはこのまま続けられます。",
     "Your progress cannot be saved.\nThe disk may be full or read-only.\nYou can still play on."};
 
 } // namespace

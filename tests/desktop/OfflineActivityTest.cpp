@@ -1,5 +1,6 @@
 #include "desktop/Folders.h"
 #include "desktop/LocalRivals.h"
+#include "engine/SaveFile.h"
 #include "foundation/CloudKeyManager.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameData.h"
@@ -114,7 +115,8 @@ TEST_F(OfflineActivityTest, EachExchangeBringsAnotherTeamOfLikeStrength) {
 TEST_F(OfflineActivityTest, LoadBringsBackWhatSaveKeptButTheHomeButton) {
     store().replaceAll({{"Gold", 5}, {"HomeButton", 1}});
     GameSharing::CloudSave();
-    run("answer Save\n set int Gold 9\n set int Vexel 9");
+    EXPECT_THAT(run("answer Save\n texts"), HasSubstr("The copy has been saved."));
+    run("answer OK\n set int Gold 9\n set int Vexel 9");
     GameSharing::CloudLoad();
     run("answer Cancel");
     EXPECT_FALSE(CloudKeyManager::getInstance().isLoadEnd);
@@ -125,11 +127,45 @@ TEST_F(OfflineActivityTest, LoadBringsBackWhatSaveKeptButTheHomeButton) {
     EXPECT_TRUE(CloudKeyManager::getInstance().isLoadEnd);
 }
 
+// As on a service, boards and achievements stand apart from the saved game: a Load takes none of them back.
+TEST_F(OfflineActivityTest, TheBackupHoldsTheProgressAndLeavesTheRecordsAsTheyAre) {
+    GameSharing::SubmitScore(31, CampaignBoard);
+    GameSharing::UnlockAchivement(3);
+    run("set int Gold 5");
+    GameSharing::CloudSave();
+    run("answer Save\n answer OK");
+    EXPECT_EQ(readSnapshot(snapshot()), (Store::Values{{"Gold", 5}}));
+
+    GameSharing::SubmitScore(76, CampaignBoard);
+    GameSharing::UnlockAchivement(16);
+    run("set int Gold 9");
+    GameSharing::CloudLoad();
+    run("answer Load");
+    EXPECT_EQ(store().all(),
+              (Store::Values{
+                  {"Gold", 5}, {"Local.Achievement16", true}, {"Local.Achievement3", true}, {"Local.Board0", 76}}));
+}
+
+TEST_F(OfflineActivityTest, AnOlderSnapshotLoadsWithoutTouchingTheRecords) {
+    ASSERT_TRUE(writeSnapshot(snapshot(), {{"Gold", 5},
+                                           {"Local.Achievement3", true},
+                                           {"Local.Board0", 99},
+                                           {"Local.Board2", 400},
+                                           {"Local.Packed1", 1.0e18}}));
+    GameSharing::SubmitScore(31, CampaignBoard);
+    GameSharing::UnlockAchivement(16);
+    run("set int Gold 9");
+    GameSharing::CloudLoad();
+    run("answer Load");
+    EXPECT_EQ(store().all(), (Store::Values{{"Gold", 5}, {"Local.Achievement16", true}, {"Local.Board0", 31}}));
+    EXPECT_TRUE(CloudKeyManager::getInstance().isLoadEnd);
+}
+
 TEST_F(OfflineActivityTest, AMissingOrDamagedSnapshotChangesNothing) {
     for (const bool damaged : {false, true}) {
         if (damaged) {
             GameSharing::CloudSave();
-            run("answer Save");
+            run("answer Save\n answer OK");
             std::filesystem::resize_file(snapshot(), 5000);
         }
         DataManager::addGold(7);

@@ -47,7 +47,7 @@ TEST(Journey, TheCloudBringsBackWhatWasSaved) {
     const TemporaryFolder saves;
     TestGame player({.dataFolder = saves.path()});
     player.run("set bool isStart true \n set bool isTitleTuto true \n set int Gold 120 \n open TitleScene");
-    player.run("click ui/b_options.png \n click ui/b_save.png \n answer Save \n set int Gold 7");
+    player.run("click ui/b_options.png \n click ui/b_save.png \n answer Save \n answer OK \n set int Gold 7");
     player.run("click ui/b_bgm_off.png");
     player.run("click ui/b_load.png \n answer Load \n wait 31");
     EXPECT_EQ(player.sceneName(), "LogoScene");

@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 #include "desktop/Folders.h"
+#include "desktop/LocalRecords.h"
 #include "driver/Monkey.h"
 #include "engine/SoftwareRenderer.h"
 #include "foundation/GameSharing.h"
@@ -91,7 +92,7 @@ void filesTrial(std::uint32_t seed, Tally& tally) {
     // The panel's buttons are found by their English captions.
     seed *= Languages.size();
     const TemporaryFolder saves;
-    const Store::Values progress = saveProgress(seed, saves.path(), seed % 2 == 0);
+    Store::Values progress = saveProgress(seed, saves.path(), seed % 2 == 0);
     std::mt19937 dice(seed);
     for (const char* name : {"/save.db", "/save.db-wal", "/save.db-shm", "/snapshot.db"}) {
         if (dice() % 3 != 0) damageFile(saves.path() + name, dice);
@@ -107,6 +108,8 @@ void filesTrial(std::uint32_t seed, Tally& tally) {
     store().replaceAll({});
     GameSharing::CloudLoad();
     perform(sitting.driver, "answer Load");
+    // The snapshot keeps no records, and the store has none left to keep.
+    std::erase_if(progress, [](const auto& entry) { return isRecord(entry.first); });
     requireAllOrNothing("snapshot");
     playAllOver(sitting, tally);
 }
