@@ -3,11 +3,28 @@
 #include "engine/Host.h"
 #include "foundation/CloudKeyManager.h"
 #include "frontend/TitleScene.h"
+#include "frontend/WebviewManager.h"
 
 namespace kickvolt {
 namespace {
 
 using Title = FrontEndTest;
+
+/// Whether a visible sprite or button of the running scene shows the image.
+bool showsPicture(std::string_view image) {
+    const auto wanted = textures().get(image);
+    return std::ranges::any_of(frontToBack(director().scene()), [&](const Shared<Node>& node) {
+        const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
+        return sprite && sprite->texture() == wanted;
+    });
+}
+
+/// Hidden ones included.
+int nodesUnder(Node& node) {
+    int count = 1;
+    for (const Shared<Node>& child : node.children()) count += nodesUnder(*child);
+    return count;
+}
 
 TEST_F(Title, TheBackKeyUnwindsOnePopupAtATimeAndThenAsksToQuit) {
     run("open TitleScene");
@@ -21,6 +38,50 @@ TEST_F(Title, TheBackKeyUnwindsOnePopupAtATimeAndThenAsksToQuit) {
     EXPECT_FALSE(director().isQuitting());
     run("click ui/pb_ok.png");
     EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(Title, OnTheFirstRunOnlyTeamActsAndAfterItEveryEntryOpens) {
+    const auto called = [this](std::string_view method) {
+        return std::ranges::find(activityCalls, method) != activityCalls.end();
+    };
+    const struct {
+        std::string_view button;
+        std::function<bool()> opened;
+    } entries[]{
+        {"free/fb_team.png", [this] { return sceneName() == "SelectScene"; }},
+        {"free/fb_exhibition.png", [] { return showsPicture("ui/tittle_exhibition.png"); }},
+        {"ui/b_options.png", [] { return showsPicture("ui/options_table.png"); }},
+        {"ui/b_rank.png", [&] { return called("openLeaderboardUI"); }},
+        {"ui/b_achievement.png", [&] { return called("showAchievements"); }},
+        {"ui/b_moregame.png", [] { return WebviewManager::get_instance().webOpen(); }},
+    };
+    for (const bool firstRun : {true, false}) {
+        for (const auto& [button, opened] : entries) {
+            keys::isTitleTuto.set(!firstRun);
+            keys::PVPCheck.set(!firstRun);
+            run("open TitleScene");
+            sounds.clear();
+            activityCalls.clear();
+            run(format("click %s", button));
+            const bool locked = firstRun && button != "free/fb_team.png";
+            EXPECT_EQ(opened(), !locked) << button << (firstRun ? " on the first run" : "");
+            if (locked) {
+                EXPECT_THAT(sounds, testing::IsEmpty()) << button;
+            }
+            // The activity's boards stay open over the next title.
+            if (director().modal()) run("back");
+        }
+    }
+}
+
+TEST_F(Title, TheExhibitionMenuLeavesNothingBehindWhenItCloses) {
+    run("open TitleScene");
+    const int nodes = nodesUnder(scene());
+    for (const char* close : {"back", "click ui/b_back.png", "back"}) {
+        run("click free/fb_exhibition.png");
+        run(close);
+        EXPECT_EQ(nodesUnder(scene()), nodes) << close;
+    }
 }
 
 TEST_F(Title, OptionsFlipTheirSettingsAndShowThemNextTime) {
@@ -57,6 +118,24 @@ TEST_F(Title, WhatsNewPaysOneVexelEveryTenHours) {
         run(Look);
         EXPECT_EQ(DataManager::getVexel(), vexel) << elapsed;
     }
+}
+
+TEST_F(Title, TheWhatsNewBadgeShowsWhileTheRewardIsDueExceptOverTheExhibitionMenu) {
+    const double start = Driver::StartOfTime;
+    for (const auto& [elapsed, due] : {std::pair{0.0, false}, {35'999.0, false}, {36'000.0, true}}) {
+        driver.setClock(start + elapsed);
+        run("open TitleScene");
+        EXPECT_EQ(showsPicture("ui/moregame_reward.png"), due) << elapsed;
+    }
+    run("click free/fb_exhibition.png");
+    EXPECT_FALSE(showsPicture("ui/moregame_reward.png"));
+    run("back");
+    EXPECT_TRUE(showsPicture("ui/moregame_reward.png"));
+
+    run("click ui/b_moregame.png \n click webview/button_x.png");
+    EXPECT_FALSE(showsPicture("ui/moregame_reward.png")) << "paid";
+    run("open TitleScene \n click free/fb_exhibition.png \n back");
+    EXPECT_FALSE(showsPicture("ui/moregame_reward.png")) << "paid";
 }
 
 TEST_F(Title, TheReviewIsAskedForOnceAtFiveWinsAndNeverAfterAYes) {
