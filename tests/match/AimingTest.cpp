@@ -76,6 +76,36 @@ TEST_F(Aiming, DraggingBackPastTheStartOffersToCancel) {
     EXPECT_TRUE(game.aim.aimArrow);
 }
 
+TEST_F(Aiming, OnlyTheSideOfTheLastMoveDecidesWhetherAReleaseKicks) {
+    struct Case {
+        std::vector<Vec2> moves; ///< Where the finger goes, from where it came down.
+        bool cancels;
+    };
+    const Case cases[] = {
+        {{{60, 0}}, false},
+        {{{-60, 0}}, false},
+        {{{0, 60}}, false},
+        {{{60, 0}, {0, 60}}, false},
+        {{{60, 0}, {-60, 0}}, true},
+        {{{60, 0}, {-60, 0}, {-90, 30}}, true},
+        {{{60, 0}, {-60, 0}, {90, 0}}, false},
+        // Straight up or down the pitch is on neither side, and the shot goes that way.
+        {{{60, 0}, {-60, 0}, {0, 60}}, false},
+    };
+    for (const auto& [moves, cancels] : cases) {
+        GameScene& game = open();
+        pull(moves.front());
+        for (std::size_t move = 1; move < moves.size(); ++move) slideBy(moves[move] - moves[move - 1]);
+        const std::string trace = testing::PrintToString(moves);
+        EXPECT_EQ(isLit(game.hud.cancelHint), cancels) << trace;
+        EXPECT_EQ(isLit(game.aim.aimArrow), !cancels) << trace;
+
+        letGo();
+        EXPECT_EQ(game.kicker().aniState == AniKick, !cancels) << trace;
+        EXPECT_FALSE(isLit(game.hud.cancelHint)) << trace;
+    }
+}
+
 TEST(Drag, ARestartMayNotGoBackOverItsLines) {
     struct Case {
         MatchState state;
