@@ -162,6 +162,31 @@ TEST_F(Aiming, AFingerHeldInFlightDoublesTheSpeedButNotInSlowMotion) {
     EXPECT_EQ(game.simSpeed, SlowMotion);
 }
 
+TEST_F(Aiming, AGoalEndsFastForwardAndSlowMotionThoughTheFingerStaysDown) {
+    for (const float speed : {FastForward, SlowMotion}) {
+        GameScene& game = open();
+        game.home().keeper().moveTo(World.centre());
+        run("drag 400 400 300 400\nwait 20");
+        const bool slow = speed == SlowMotion;
+        if (slow) fly(game.kicker(), toWorld(112, 472), {-8, 0, 0});
+        wait(1);
+        run("press 400 400");
+        ASSERT_EQ(game.simSpeed, speed);
+        EXPECT_EQ(isLit(game.hud.fastForwardIcon), !slow);
+        EXPECT_EQ(isLit(game.stadium.goalLines[0]), slow);
+
+        if (!slow) fly(game.kicker(), goalMouth(End::Left).centre());
+        waitFor(MatchGoal, 30);
+        EXPECT_EQ(game.simSpeed, NormalSpeed) << speed;
+        EXPECT_FALSE(isLit(game.hud.fastForwardIcon)) << speed;
+        for (const Shared<Sprite>& line : game.stadium.goalLines) EXPECT_FALSE(isLit(line)) << speed;
+
+        wait(30);
+        run("release");
+        EXPECT_EQ(game.simSpeed, NormalSpeed) << speed;
+    }
+}
+
 TEST_F(Aiming, ATapSkipsTheCelebrationWhateverIsLeftOfItsBanners) {
     for (const int frames : {70, 200}) {
         GameScene& game = open();
