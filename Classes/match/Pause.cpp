@@ -1,6 +1,7 @@
 // The pause popup, and the question before a campaign match is given up.
 
 #include "engine/Log.h"
+#include "foundation/DataManager.h"
 #include "foundation/Sounds.h"
 #include "match/Depths.h"
 #include "match/GameScene.h"
@@ -52,6 +53,8 @@ void GameScene::closePop() {
         popupOpen = false;
         matchState = savedState;
         removeIfAlive(overlays.pausePopup);
+        // A trip to the background while the popup was up found the match paused already.
+        DataManager::setHome(0);
     } else if (matchState == MatchAbandon) {
         matchState = MatchPaused;
         removeIfAlive(overlays.abandonPopup);

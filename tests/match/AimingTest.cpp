@@ -76,6 +76,36 @@ TEST_F(Aiming, DraggingBackPastTheStartOffersToCancel) {
     EXPECT_TRUE(game.aim.aimArrow);
 }
 
+TEST_F(Aiming, OnlyTheSideOfTheLastMoveDecidesWhetherAReleaseKicks) {
+    struct Case {
+        std::vector<Vec2> moves; ///< Where the finger goes, from where it came down.
+        bool cancels;
+    };
+    const Case cases[] = {
+        {{{60, 0}}, false},
+        {{{-60, 0}}, false},
+        {{{0, 60}}, false},
+        {{{60, 0}, {0, 60}}, false},
+        {{{60, 0}, {-60, 0}}, true},
+        {{{60, 0}, {-60, 0}, {-90, 30}}, true},
+        {{{60, 0}, {-60, 0}, {90, 0}}, false},
+        // Straight up or down the pitch is on neither side, and the shot goes that way.
+        {{{60, 0}, {-60, 0}, {0, 60}}, false},
+    };
+    for (const auto& [moves, cancels] : cases) {
+        GameScene& game = open();
+        pull(moves.front());
+        for (std::size_t move = 1; move < moves.size(); ++move) slideBy(moves[move] - moves[move - 1]);
+        const std::string trace = testing::PrintToString(moves);
+        EXPECT_EQ(isLit(game.hud.cancelHint), cancels) << trace;
+        EXPECT_EQ(isLit(game.aim.aimArrow), !cancels) << trace;
+
+        letGo();
+        EXPECT_EQ(game.kicker().aniState == AniKick, !cancels) << trace;
+        EXPECT_FALSE(isLit(game.hud.cancelHint)) << trace;
+    }
+}
+
 TEST(Drag, ARestartMayNotGoBackOverItsLines) {
     struct Case {
         MatchState state;
@@ -130,6 +160,31 @@ TEST_F(Aiming, AFingerHeldInFlightDoublesTheSpeedButNotInSlowMotion) {
     game.simSpeed = SlowMotion;
     pull({});
     EXPECT_EQ(game.simSpeed, SlowMotion);
+}
+
+TEST_F(Aiming, AGoalEndsFastForwardAndSlowMotionThoughTheFingerStaysDown) {
+    for (const float speed : {FastForward, SlowMotion}) {
+        GameScene& game = open();
+        game.home().keeper().moveTo(World.centre());
+        run("drag 400 400 300 400\nwait 20");
+        const bool slow = speed == SlowMotion;
+        if (slow) fly(game.kicker(), toWorld(112, 472), {-8, 0, 0});
+        wait(1);
+        run("press 400 400");
+        ASSERT_EQ(game.simSpeed, speed);
+        EXPECT_EQ(isLit(game.hud.fastForwardIcon), !slow);
+        EXPECT_EQ(isLit(game.stadium.goalLines[0]), slow);
+
+        if (!slow) fly(game.kicker(), goalMouth(End::Left).centre());
+        waitFor(MatchGoal, 30);
+        EXPECT_EQ(game.simSpeed, NormalSpeed) << speed;
+        EXPECT_FALSE(isLit(game.hud.fastForwardIcon)) << speed;
+        for (const Shared<Sprite>& line : game.stadium.goalLines) EXPECT_FALSE(isLit(line)) << speed;
+
+        wait(30);
+        run("release");
+        EXPECT_EQ(game.simSpeed, NormalSpeed) << speed;
+    }
 }
 
 TEST_F(Aiming, ATapSkipsTheCelebrationWhateverIsLeftOfItsBanners) {

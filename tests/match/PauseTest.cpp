@@ -29,6 +29,19 @@ TEST_F(Pause, FreezesAFlightAndResumesIt) {
     }
 }
 
+TEST_F(Pause, OneResumeResumesAfterATripToTheBackgroundFromAPopup) {
+    for (const char* popup : {"back", "back\nclick ui/b_abandon.png"}) {
+        GameScene& game = open(SelectCampaign);
+        run("drag 400 400 300 400\nwait 20");
+        run(popup);
+        run("background\nforeground\nwait 30");
+        if (game.matchState == MatchAbandon) run("click ui/pb_cancel.png");
+        run("click ui/b_resume.png\nwait 30");
+        EXPECT_EQ(game.matchState, MatchFlight) << popup;
+        EXPECT_FALSE(director().isPaused()) << popup;
+    }
+}
+
 TEST_F(Pause, TakesTheAimAndItsHintsAway) {
     GameScene& game = open();
     for (const float slide : {0, -120}) {
@@ -102,9 +115,11 @@ TEST_F(BreakScreen, CannotBePausedAndWaitsForItsAd) {
     EXPECT_THAT(activityCalls, Contains("JniopenAdmob").Times(1));
     EXPECT_THAT(texts(), Contains("We'll right back after the short break."));
 
+    run("background\nforeground");
     callbacks::AdMobEnd();
     wait(65);
     EXPECT_EQ(game.matchState, MatchHold);
+    EXPECT_FALSE(director().isPaused());
     EXPECT_TRUE(game.overlays.breakScreen.expired());
     EXPECT_THAT(texts(), Contains("0 - 2"));
     EXPECT_GT(game.home().nameLabel->position().x, game.away().nameLabel->position().x);
