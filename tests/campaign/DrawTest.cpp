@@ -4,7 +4,7 @@
 #include "foundation/GameData.h"
 #include "foundation/Keys.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <set>
@@ -98,6 +98,71 @@ TEST_F(DrawTest, TheLastLeagueSavesItsStrongestTeamsForTheSecondStage) {
         if (!group.contains(team)) expected.insert(team);
     }
     EXPECT_EQ(teamsOf(bracket, roundOf(8, GroupRounds)), expected);
+}
+
+/// Rows of the team table, from where the band before ends up to `end`, and how many a league draws from them.
+struct Band {
+    int end;
+    int drawn;
+};
+
+/// The teams that a round of the bracket enters, counted by band. Fails on a team of no band.
+std::vector<int> countByBand(const Bracket& bracket, Round round, const std::vector<Band>& bands) {
+    std::vector<int> counts(bands.size());
+    for (const int team : teamsOf(bracket, round)) {
+        if (team == bracket.playerTeam) continue;
+        const auto band = std::ranges::find_if(bands, [team](const Band& b) { return team < b.end; });
+        EXPECT_NE(band, bands.end()) << "team " << team;
+        if (band != bands.end()) ++counts[band - bands.begin()];
+    }
+    return counts;
+}
+
+TEST_F(DrawTest, EachLeagueDrawsItsBandsAndSendsTheStrongestLeftOverToTheSecondStage) {
+    // Outside every league's candidates, so that the candidates are the league's first rows.
+    constexpr int Outsider = TeamCount - 1;
+    // The last league draws every candidate, the weakest first, as if each were a band of its own.
+    std::vector<Band> everyCandidateOnce(Outsider);
+    for (int team = 0; team < Outsider; ++team) everyCandidateOnce[team] = {team + 1, 1};
+    // clang-format off
+    const std::vector<std::pair<int, std::vector<Band>>> fields{
+        {1, {{7, 1}, {13, 1}, {15, 1}}},
+        {2, {{10, 4}, {19, 2}, {22, 1}}},
+        {3, {{10, 2}, {19, 3}, {22, 2}}},
+        {4, {{13, 7}, {25, 5}, {30, 3}}},
+        {5, {{17, 5}, {33, 5}, {40, 5}}},
+        {6, {{20, 14}, {39, 10}, {47, 7}}},
+        {7, {{23, 10}, {45, 11}, {55, 10}}},
+        {8, everyCandidateOnce},
+    };
+    // clang-format on
+    for (const auto& [league, bands] : fields) {
+        for (int draw = 0; draw < 200; ++draw) {
+            SCOPED_TRACE(format("league %d, draw %d", league, draw));
+            const Bracket bracket = drawBracket(league, Outsider);
+            // The first round takes its teams at random from all that were drawn.
+            const std::vector<int> group = countByBand(bracket, roundOf(league, 0), bands);
+            std::vector<int> leftOver(bands.size());
+            for (std::size_t band = 0; band < bands.size(); ++band) {
+                leftOver[band] = bands[band].drawn - group[band];
+                EXPECT_GE(leftOver[band], 0) << "band " << band;
+            }
+            if (groupCount(league) == 0) {
+                // The first round is all that these leagues draw for.
+                EXPECT_THAT(leftOver, testing::Each(0));
+                continue;
+            }
+            // Its second stage takes the last of the teams left over, and the strong band was drawn last.
+            const Round secondStage = roundOf(league, GroupRounds);
+            int entrants = secondStage.end - secondStage.first - 1;
+            std::vector<int> strongest(bands.size());
+            for (std::size_t band = bands.size(); band-- > 0;) {
+                strongest[band] = std::min(entrants, leftOver[band]);
+                entrants -= strongest[band];
+            }
+            EXPECT_EQ(countByBand(bracket, secondStage, bands), strongest);
+        }
+    }
 }
 
 TEST_F(DrawTest, StrengthWeighsTheComputersMatches) {

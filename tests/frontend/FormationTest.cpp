@@ -1,4 +1,8 @@
 #include "FrontEndTest.h"
+#include "frontend/MatchPrize.h"
+
+#include <map>
+#include <set>
 
 namespace kickvolt {
 namespace {
@@ -18,6 +22,30 @@ TEST_F(Formation, ThePrizeFollowsTheStageAndOnlyThisScreenAddsTheOpponentsTier) 
         run("open VSScene");
         EXPECT_EQ(keys::MatchPrice.get(), match.withoutTier);
     }
+}
+
+TEST_F(Formation, APlayerVersusPlayerWinPaysOneVexelAboutOnceInTwentyAndGoldOtherwise) {
+    // At 1 in 20, 20,000 draws give 1,000 Vexel prizes, give or take 31: chance alone leaves 850 to 1,150
+    // about once in a million seeds. 1 in 10 gives 2,000 and 1 in 40 gives 500, each over 15 spreads away.
+    constexpr int Draws = 20'000;
+    const auto aboutOneInTwenty = testing::AllOf(testing::Ge(850), testing::Le(1150));
+    for (const std::uint32_t seed : {1U, 2U, 3U}) {
+        game.engine.random.seed(seed);
+        std::map<int, int> prizes;
+        for (int draw = 0; draw < Draws; ++draw) ++prizes[drawExhibitionPrize(SelectPVP)];
+        EXPECT_THAT(prizes,
+                    testing::ElementsAre(testing::Pair(VexelPrize, aboutOneInTwenty), testing::Pair(300, testing::_)))
+            << "seed " << seed;
+    }
+
+    // Each visit to the screen draws anew. With 200 of them, a Vexel is missing about once in 30,000 seeds.
+    run("set int SelectType 3");
+    std::set<int> stored;
+    for (int visit = 0; visit < 200; ++visit) {
+        run("open FormationScene");
+        stored.insert(keys::MatchPrice.get());
+    }
+    EXPECT_THAT(stored, testing::ElementsAre(VexelPrize, 300));
 }
 
 TEST_F(Formation, TheCampaignOffersOnlyItsTiersFormations) {

@@ -75,6 +75,113 @@ TEST_F(TeamSelection, TheBackKeyLeavesOnlyOnceATeamIsRegistered) {
     EXPECT_EQ(keys::POW.get(), 500);
 }
 
+// What a chosen card carries into the game.
+
+/// By team, the hair of the three figures on its card, as the player sees them.
+std::vector<ShownHair> hairOnCards() {
+    std::map<Shared<Texture>, int> pictures;
+    for (int type = 1; type <= HairCount; ++type) pictures[textures().get(format("char/hair%d.png", type))] = type;
+
+    std::vector<ShownHair> cards;
+    for (const Shared<Node>& node : frontToBack(director().scene())) {
+        const auto card = std::dynamic_pointer_cast<TeamCard>(node);
+        if (!card) continue;
+        ShownHair& shown = cards.emplace_back();
+        auto member = shown.begin();
+        for (const Shared<Node>& figure : card->children()) {
+            if (!std::dynamic_pointer_cast<DressedFigure>(figure)) continue;
+            for (const Shared<Node>& part : figure->children()) {
+                const auto hair = std::dynamic_pointer_cast<Sprite>(part);
+                const auto picture = hair ? pictures.find(hair->texture()) : pictures.end();
+                if (picture != pictures.end()) *member++ = {picture->second, hair->tint()};
+            }
+        }
+    }
+    std::ranges::reverse(cards);
+    return cards;
+}
+
+TEST_F(TeamSelection, TheComputerPlaysATeamOfThePagesUpToTheOneShownWithTheHairItsCardShowed) {
+    const struct {
+        int page, team;
+        const char* toPage;
+    } choices[]{
+        {1, 0, ""},
+        {2, 8, "click ui/b_arrow2.png"},
+        // The first card of tier 3 is on screen while the label still reads tier 2.
+        {2, 16,
+         "click ui/b_arrow2.png \n click ui/b_arrow2.png \n press 300 300 \n move 500 300 \n wait 30 \n release"},
+        {5, 32, "click ui/b_arrow2.png \n click ui/b_arrow2.png \n click ui/b_arrow2.png \n click ui/b_arrow2.png"},
+        {8, 56, "click ui/b_arrow.png"},
+    };
+    constexpr int Rounds = 12;
+    run("set int SelectType 2");
+    for (const auto& [page, team, toPage] : choices) {
+        DataManager::setTeamUnlock(team, 1);
+        std::set<int> opponents;
+        for (int round = 0; round < Rounds; ++round) {
+            SCOPED_TRACE(format("team %d, round %d", team, round));
+            run("open SelectScene");
+            if (*toPage != '\0') run(toPage);
+            ASSERT_TRUE(shows(format("Tier %d", page)));
+            const std::vector<ShownHair> cards = hairOnCards();
+            run("click free/fb_teamselect1_1.png 0");
+            ASSERT_EQ(keys::Type1p.get(), team);
+
+            const int opponent = keys::Type2p.get();
+            EXPECT_NE(opponent, team);
+            EXPECT_LT(opponent, TeamsPerTier * page);
+            for (int member = 0; member < ShownMembers; ++member) {
+                EXPECT_EQ(DataManager::getExHair(1, member), cards[team][member]);
+                EXPECT_EQ(DataManager::getExHair(2, member), cards[opponent][member]);
+            }
+            opponents.insert(opponent);
+        }
+        // From the second page on, at least 7 in 15 opponents come from beyond the first.
+        if (page > 1) {
+            EXPECT_GE(*opponents.rbegin(), TeamsPerTier) << "team " << team;
+        }
+    }
+}
+
+TEST_F(TeamSelection, EveryOtherTeamOfThePagesUpToTheOneShownCanBeTheOpponent) {
+    for (const auto& [team, page] : {std::pair{8, 2}, std::pair{16, 2}, std::pair{63, 8}}) {
+        std::set<int> opponents;
+        for (int draw = 0; draw < 2000; ++draw) opponents.insert(drawOpponent(team, page));
+        std::set<int> expected;
+        for (int other = 0; other < TeamsPerTier * page; ++other) {
+            if (other != team) expected.insert(other);
+        }
+        EXPECT_EQ(opponents, expected) << "team " << team;
+    }
+}
+
+TEST_F(TeamSelection, ANewCampaignTakesItsTiersLeagueAndItsCardsHairAndRegistersItsFormation) {
+    constexpr int Stored = 7;
+    // By tier from 1. The two lowest tiers leave the league as it was.
+    constexpr std::array StartingLeague{Stored, Stored, 1, 1, 2, 3, 4, 5};
+    constexpr int Formation = 9;
+    run(format("set int Gold 9999999 \n set int FormationType %d", Formation));
+    const Hair founders[] = {DataManager::getHair(0), DataManager::getHair(1)};
+    for (int tier = 1; tier <= TeamCount / TeamsPerTier; ++tier) {
+        SCOPED_TRACE(format("tier %d", tier));
+        const int team = TeamsPerTier * (tier - 1);
+        run(format("set int UnlockLeague %d \n open SelectScene", Stored));
+        for (int step = 1; step < tier; ++step) run("click ui/b_arrow2.png");
+        const ShownHair card = hairOnCards()[team];
+        run(format("click free/fb_teamselect%d_1.png 0", tier));
+        ASSERT_EQ(keys::PlayerIndex.get(), team);
+
+        EXPECT_EQ(keys::UnlockLeague.get(), StartingLeague[tier - 1]);
+        EXPECT_EQ(DataManager::getHair(0), founders[0]);
+        EXPECT_EQ(DataManager::getHair(1), founders[1]);
+        for (int member = 0; member < ShownMembers; ++member) {
+            EXPECT_EQ(DataManager::getHair(FoundingMembers + member), card[member]);
+        }
+        EXPECT_EQ(keys::PVPFormationType.get(), Formation);
+    }
+}
+
 TEST_F(TeamSelection, AnExhibitionOffersOnlyOwnedTeamsAndNeverTheSameOpponent) {
     run("set int SelectType 2 \n set int Gold 9999999 \n open SelectScene");
     run("click ui/b_arrow2.png \n click free/fb_teamselect2_1.png 0");
