@@ -82,9 +82,17 @@ TEST_F(Result, TheOtherModesPayTheirPrizeAndLeaveTheCampaignAlone) {
         bool homeWins;
         int price, gold, vexel, losses;
     };
+    // The last three are numbers that name no mode, such as a later version might store.
     constexpr Case cases[] = {
-        {Select1PVsCPU, true, 300, 300, 0, 0}, {Select1PVsCPU, false, 300, 0, 0, 0}, {SelectPVP, true, 1, 0, 1, 0},
-        {SelectPVP, false, 1, 0, 0, 1},        {Select1PVs2P, true, 300, 300, 0, 0}, {Select1PVs2P, false, 1, 1, 0, 0},
+        {Select1PVsCPU, true, 300, 300, 0, 0},
+        {Select1PVsCPU, false, 300, 0, 0, 0},
+        {SelectPVP, true, 1, 0, 1, 0},
+        {SelectPVP, false, 1, 0, 0, 1},
+        {Select1PVs2P, true, 300, 300, 0, 0},
+        {Select1PVs2P, false, 1, 1, 0, 0},
+        {static_cast<MatchMode>(-1), true, 300, 300, 0, 0},
+        {static_cast<MatchMode>(4), false, 300, 0, 0, 0},
+        {static_cast<MatchMode>(99), true, 1, 0, 1, 0},
     };
     keys::Victory.set(1);
     for (const Case& test : cases) {
@@ -97,6 +105,7 @@ TEST_F(Result, TheOtherModesPayTheirPrizeAndLeaveTheCampaignAlone) {
         EXPECT_EQ(keys::Lose.get(), test.losses);
         EXPECT_EQ(leave(), "TitleScene");
     }
+    EXPECT_EQ(keys::Win.get(), 0);
     EXPECT_EQ(keys::Victory.get(), 1);
     EXPECT_EQ(keys::Date.get(), 4);
     EXPECT_EQ(keys::BuyCount.get(), 2);
