@@ -85,6 +85,10 @@ void recordAchievement(int id) {
     Achieved(id).set(true);
 }
 
+bool hasAchieved(int id) {
+    return Achieved(id).get();
+}
+
 void showBoards() {
     showNotice(BoardsTitle.text(), format(CampaignLine.text(), campaignRecord()) + '\n' +
                                        format(StrengthLine.text(), strengthRecord()) + '\n' +

@@ -20,6 +20,7 @@ std::optional<s_PVPData> recordedTeam();
 int rankOf(int strength);
 
 void recordAchievement(int id);
+bool hasAchieved(int id);
 
 void showBoards();
 void showAchievements();

@@ -65,6 +65,19 @@ TEST_F(Result, AWonFinalPaysTheLeagueOnceAndOpensOnlyTheNextOne) {
     }
 }
 
+/// So that closing the game before the celebration loses neither.
+TEST_F(Result, AWonFinalUnlocksItsLeagueInTheFrameThatPaysIt) {
+    keys::Victory.set(1);
+    GameScene& game = open(SelectCampaign);
+    game.home().score = 1;
+    game.decideMatch(playersPerSide);
+    const auto unlocked = [this] { return std::ranges::count(activityCalls, "openAchievement(4)") > 0; };
+    for (int frames = 0; frames < 5 * FramesPerSecond && keys::Gold.get() == 0 && !unlocked(); ++frames) wait(1);
+    EXPECT_EQ(keys::Gold.get(), 300 + 500);
+    EXPECT_TRUE(unlocked());
+    EXPECT_EQ(sceneName(), "GameScene");
+}
+
 TEST_F(Result, ALostRoundCostsTheLeagueAndTheMonth) {
     play(SelectCampaign, 0, 1);
     EXPECT_EQ(keys::Gold.get(), 0);
