@@ -41,7 +41,8 @@ GameAfterScene::GameAfterScene() {
     addStadium(*fieldLayer, keys::BGType.get(), FarPosts::LikeNearPosts);
     createPlayer();
     if (isTitle) {
-        GameSharing::UnlockAchivement(FirstLeagueAchievement + league);
+        // Also sent by the winning match; a second unlock changes nothing.
+        GameSharing::UnlockAchivement(leagueAchievement(league));
         createWinUI();
     } else {
         after(1, [this] { createLoseUI(); });

@@ -31,6 +31,11 @@ inline constexpr int AchievementCount = 17;
 inline constexpr std::array AchievementYears{1, 3, 10};
 inline constexpr std::array AchievementWins{5, 30, 50, 100};
 
+/// For every title, also of a league that was won before.
+constexpr int leagueAchievement(int league) {
+    return FirstLeagueAchievement + league;
+}
+
 /// The game's requests to the activity. None waits for an answer, and one that the activity lacks is skipped.
 class GameSharing {
 public:

@@ -25,11 +25,18 @@ struct KeyRange<T> {
     }
 };
 
-/// An unknown kind has no nearest neighbour, so it reads as if it had never been written.
+/// An unknown kind has no nearest neighbour, so it reads as if it had never been written, unless its enum
+/// declares an `unknownKind` of its own.
+template <class T>
+requires std::is_enum_v<T>
+constexpr T unknownKind(T /*stored*/) {
+    return T{};
+}
+
 template <class T>
 requires std::is_enum_v<T>
 struct KeyRange<T> {
-    static T hold(T value) { return isKnown(value) ? value : T{}; }
+    static T hold(T value) { return isKnown(value) ? value : unknownKind(value); }
 };
 
 /// One stored value. A number's range is from 0 up unless one is given. An enum is stored as an int.

@@ -30,7 +30,15 @@ inline constexpr int LightestSkin = 190;
 /// The stored prize of a match that stands for one Vexel. Any other is that much gold.
 inline constexpr int VexelPrize = 1;
 
-enum MatchMode : int { SelectCampaign, Select1PVs2P, Select1PVsCPU, SelectPVP };
+enum MatchMode : int {
+    SelectCampaign,
+    Select1PVs2P,
+    Select1PVsCPU,
+    SelectPVP,
+    /// Never stored: what a number that names none of the others reads as, such as a later version might leave.
+    /// Its match is an exhibition that writes nothing of the campaign, and team selection only shows the teams.
+    SelectUnknown = -1,
+};
 
 enum CampaignEvent : int { EventOpening, EventRestart, EventRetire, EventEnding = 4 };
 
@@ -51,6 +59,11 @@ constexpr bool isKnown(RetireKind kind) {
 }
 constexpr bool isKnown(LeagueOutcome outcome) {
     return outcome >= ResultNone && outcome <= ResultLose;
+}
+
+/// Read as the campaign, an unknown mode would charge for teams and count matches that were never played in it.
+constexpr MatchMode unknownKind(MatchMode /*stored*/) {
+    return SelectUnknown;
 }
 
 } // namespace kickvolt

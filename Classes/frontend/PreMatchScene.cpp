@@ -12,8 +12,16 @@ namespace kickvolt {
 
 namespace {
 
-/// By match mode.
-constexpr std::array Banners{"ui/tittle_vs.png", "ui/tittle_1pvs2p.png", "ui/tittle_1pvscpu.png", "ui/tittle_pvp.png"};
+std::string_view bannerOf(MatchMode mode) {
+    switch (mode) {
+    case Select1PVs2P: return "ui/tittle_1pvs2p.png";
+    case Select1PVsCPU: return "ui/tittle_1pvscpu.png";
+    case SelectPVP: return "ui/tittle_pvp.png";
+    case SelectCampaign:
+    case SelectUnknown: break;
+    }
+    return "ui/tittle_vs.png";
+}
 
 ShownHair exhibitionHair(int side) {
     return {DataManager::getExHair(side, 0), DataManager::getExHair(side, 1), DataManager::getExHair(side, 2)};
@@ -35,8 +43,10 @@ void PreMatchScene::loadTeams() {
         home = campaignPortrait();
         away = builtInPortrait(awayTeamType, drawCampaignOpponentsHair());
         break;
+    // As the match does, a mode that this version does not know shows the teams of an exhibition.
     case Select1PVs2P:
     case Select1PVsCPU:
+    case SelectUnknown:
         homeTeamType = keys::Type1p.get();
         awayTeamType = keys::Type2p.get();
         home = builtInPortrait(homeTeamType, exhibitionHair(1));
@@ -57,7 +67,7 @@ void PreMatchScene::setMatchType(int opponentTier) {
 }
 
 Shared<Sprite> PreMatchScene::makeBanner(Language stageLanguage) const {
-    auto banner = makeSprite(Banners[selectType]);
+    auto banner = makeSprite(bannerOf(selectType));
     if (selectType == SelectCampaign) {
         const Translated& name = g_MatchData[stage];
         banner->add(stageLanguage == Language::Korean ? makeText(name.korean, 20, Black)

@@ -11,13 +11,18 @@ TeamSheet builtInSheet(int team, int formation) {
     return {builtInName(team).nickname, formation, builtInKit(team), g_ColorData[team].skinB};
 }
 
+// A mode that this version does not know plays the teams of an exhibition.
+
 TeamSheet homeSheet(MatchMode mode) {
     const s_PVPData& record = PVPManager::getInstance().myData;
     switch (mode) {
     case SelectCampaign: return {campaignName().nickname, keys::FormationType.get(), campaignKit(), std::nullopt};
     case SelectPVP: return {record.name, record.formation, record.kit(), std::nullopt};
-    default: return builtInSheet(keys::Type1p.get(), keys::Formation1p.get());
+    case Select1PVs2P:
+    case Select1PVsCPU:
+    case SelectUnknown: break;
     }
+    return builtInSheet(keys::Type1p.get(), keys::Formation1p.get());
 }
 
 TeamSheet awaySheet(MatchMode mode) {
@@ -25,8 +30,11 @@ TeamSheet awaySheet(MatchMode mode) {
     switch (mode) {
     case SelectCampaign: return builtInSheet(keys::EnemyType.get(), keys::EnemyFormation.get());
     case SelectPVP: return {record.name, record.formation, record.kit(), static_cast<float>(record.skin)};
-    default: return builtInSheet(keys::Type2p.get(), keys::Formation2p.get());
+    case Select1PVs2P:
+    case Select1PVsCPU:
+    case SelectUnknown: break;
     }
+    return builtInSheet(keys::Type2p.get(), keys::Formation2p.get());
 }
 
 std::optional<int> leagueOf(MatchMode mode) {

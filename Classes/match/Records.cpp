@@ -18,8 +18,9 @@ void recordTitle(int league) {
     if (league == keys::UnlockLeague.get()) keys::UnlockLeague.add(1);
     keys::isLeague.set(false);
     keys::Victory.set(0);
-    // Paid with the win, so that closing the game before the celebration cannot lose it.
+    // Earned with the win, so that closing the game before the celebration cannot lose them.
     DataManager::addGold(g_WinData[league].prize);
+    GameSharing::UnlockAchivement(leagueAchievement(league));
 }
 
 void recordRound(int wins) {

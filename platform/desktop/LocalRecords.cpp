@@ -89,6 +89,10 @@ void recordAchievement(int id) {
     Achieved(id).set(true);
 }
 
+bool hasAchieved(int id) {
+    return Achieved(id).get();
+}
+
 bool isRecord(std::string_view key) {
     return std::ranges::any_of(RecordPatterns, [key](std::string_view pattern) {
         const std::string_view stem = pattern.substr(0, pattern.find('%'));

@@ -20,6 +20,7 @@ std::optional<s_PVPData> recordedTeam();
 int rankOf(int strength);
 
 void recordAchievement(int id);
+bool hasAchieved(int id);
 
 /// Whether a stored key holds one of these records. Like a service's, they are no part of the player's progress.
 bool isRecord(std::string_view key);

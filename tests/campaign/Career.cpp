@@ -4,6 +4,7 @@
 #include "foundation/Keys.h"
 #include "match/GameScene.h"
 
+#include <algorithm>
 #include <map>
 
 namespace kickvolt {
@@ -33,6 +34,10 @@ std::string opponentOnBracket() {
         if (shows(round[place], "ui/miniteamtable_b.png")) return visibleTexts(round.at(place ^ 1)).at(1);
     }
     return "nobody";
+}
+
+bool isFinalNext() {
+    return keys::Victory.get() + 1 == LeagueRounds[keys::selectLeague.get()];
 }
 
 } // namespace
@@ -72,10 +77,10 @@ void Career::kickOff() {
     EXPECT_EQ(played, shown.value_or(played));
 }
 
-bool Career::playMatch(int headStart) {
+bool Career::playToResult(int headStart) {
     const int league = keys::selectLeague.get();
-    const bool isFinal = keys::Victory.get() + 1 == LeagueRounds[league];
     const int matchPrize = keys::MatchPrice.get();
+    const bool isFinal = isFinalNext();
     auto& match = game->scene<GameScene>();
     match.home().score = headStart;
     game->run("autoplay");
@@ -84,7 +89,12 @@ bool Career::playMatch(int headStart) {
     ++(won ? wins : losses);
     gold += GoldPerGoal * (match.home().score - headStart);
     if (won) gold += matchPrize + (isFinal ? LeaguePrizes[league] : 0);
+    return won;
+}
 
+bool Career::playMatch(int headStart) {
+    const bool isFinal = isFinalNext();
+    const bool won = playToResult(headStart);
     game->run("click ui/ib_ok.png");
     EXPECT_EQ(game->sceneName(), won && !isFinal ? "ManagerScene" : "GameAfterScene");
     checkBooks();
@@ -121,7 +131,9 @@ std::vector<int> Career::achievements() const {
     constexpr std::string_view Request = "openAchievement(";
     std::vector<int> ids = earlierAchievements;
     for (const std::string& call : game->activityCalls) {
-        if (call.starts_with(Request)) ids.push_back(std::stoi(call.substr(Request.size())));
+        if (!call.starts_with(Request)) continue;
+        const int id = std::stoi(call.substr(Request.size()));
+        if (std::ranges::count(ids, id) == 0) ids.push_back(id);
     }
     return ids;
 }

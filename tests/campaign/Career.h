@@ -24,8 +24,9 @@ public:
     void enterLeague(int league);
     /// From the bracket or the formation screen to the kick-off. The opponent must be the one that was shown.
     void kickOff();
-    /// Plays to the result panel and leaves it. Gives whether the match was won.
-    /// The goals of a head start earn no gold.
+    /// Plays to the result panel. Gives whether the match was won. The goals of a head start earn no gold.
+    bool playToResult(int headStart = 0);
+    /// And leaves the panel.
     bool playMatch(int headStart = 0);
     void abandonMatch();
     /// From the hub to the end of the league. Gives whether it was won.
@@ -34,7 +35,7 @@ public:
     /// Declines to register the team on the title screen, which brings up the reward.
     void collectReward();
 
-    /// Every unlock that was requested, in order.
+    /// Every achievement that was requested, in the order of its first request.
     std::vector<int> achievements() const;
     void checkBooks() const;
 

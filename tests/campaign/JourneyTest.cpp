@@ -2,6 +2,7 @@
 
 #include "Career.h"
 
+#include "desktop/LocalRecords.h"
 #include "foundation/Keys.h"
 #include "foundation/Team.h"
 
@@ -99,6 +100,18 @@ TEST(CampaignJourney, ClosingTheGameOnAnyScreenLosesNothingAndPaysNothingTwice) 
     expectSettled(career, 688);
     EXPECT_THAT(career.achievements(), ElementsAre(4, 0));
     EXPECT_EQ(keys::YearEnd.get(), 1);
+}
+
+TEST(CampaignJourney, ClosingTheGameOnAWonFinalsResultKeepsTheLeaguesPrizeAndAchievement) {
+    Career career;
+    begin(career);
+    storeEachStat(career, 300);
+    career.enterLeague(0);
+    career.kickOff();
+    ASSERT_TRUE(career.playToResult(20));
+    career.reopen();
+    EXPECT_THAT(career.achievements(), ElementsAre(3));
+    EXPECT_TRUE(hasAchieved(3));
 }
 
 TEST(CampaignJourney, ClosingTheGameOnTheEndingKeepsItsReward) {

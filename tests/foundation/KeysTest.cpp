@@ -24,10 +24,13 @@ TEST_F(KeysTest, ADamagedStoreReadsWithinTheTables) {
         store().set(name, INT_MAX);
         EXPECT_EQ(key.get(), high) << name;
     }
-    store().set("SelectType", 4);
     store().set("EventType", 3);
-    EXPECT_EQ(keys::SelectType.get(), SelectCampaign);
     EXPECT_EQ(keys::EventType.get(), EventOpening);
+    // Unlike the other kinds, an unknown mode must not read as the first one, the campaign.
+    for (const int mode : {-1, 4, 99}) {
+        store().set("SelectType", mode);
+        EXPECT_EQ(keys::SelectType.get(), SelectUnknown) << mode;
+    }
 }
 
 TEST_F(KeysTest, ADamagedTeamCanStillBePlayedAndDrawn) {

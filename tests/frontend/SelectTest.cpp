@@ -192,5 +192,18 @@ TEST_F(TeamSelection, AnExhibitionOffersOnlyOwnedTeamsAndNeverTheSameOpponent) {
     EXPECT_THAT(opponents, testing::ElementsAre(0, 1, 2, 4, 5, 6, 7));
 }
 
+/// Such as a later version might store. It may only look: a tap neither buys nor starts anything.
+TEST_F(TeamSelection, AModeThatThisVersionDoesNotKnowOnlyShowsTheTeams) {
+    for (const int stored : {-1, 4, 99}) {
+        SCOPED_TRACE(stored);
+        run(format("set int SelectType %d \n set int Gold 9999999 \n set int Vexel 9999 \n open SelectScene", stored));
+        const Store::Values before = store().all();
+        run("click free/fb_teamselect1_1.png 1 \n click ui/b_arrow2.png");
+        run("click free/fb_teamselect2_1.png 0 \n click free/fb_teamselect2_2.png 0");
+        EXPECT_EQ(sceneName(), "SelectScene");
+        EXPECT_EQ(store().all(), before);
+    }
+}
+
 } // namespace
 } // namespace kickvolt

@@ -106,6 +106,15 @@ TEST_F(Figure, StatsComeFromTheModeAndTheRole) {
     EXPECT_FLOAT_EQ(stand(MF, TeamAway).maxStamina, 84);
 }
 
+TEST_F(Figure, ACampaignOpponentGainsNothingForAWinCountThatNoLeagueHas) {
+    keys::EnemyType.set(9);
+    const TeamData& row = g_TeamData[9];
+    for (const auto& [wins, bonus] : {std::pair{5, 50}, {6, 0}, {-1, 0}, {99, 0}}) {
+        keys::Victory.set(wins);
+        EXPECT_NEAR(stand(GK, TeamAway).power, (row.statTotal + bonus) * row.powShare / 100.0, 1e-3) << wins;
+    }
+}
+
 TEST_F(Figure, TiersAndRunPacesFollowTheirTables) {
     for (const auto& [sum, tier] : {std::pair{260, 1}, {261, 2}, {275, 2}, {276, 3}, {380, 9}, {381, 10}, {900, 10}}) {
         EXPECT_EQ(tierOf(sum), tier) << sum;

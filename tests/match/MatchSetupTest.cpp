@@ -9,7 +9,10 @@
 namespace kickvolt {
 namespace {
 
+using testing::Contains;
 using testing::DoubleNear;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pointwise;
 
 using MatchSetup = SceneTest;
@@ -46,6 +49,45 @@ TEST_F(MatchSetup, EachModeFieldsItsOwnTeams) {
     open(SelectPVP);
     expectSide(TeamHome, records.myData.name, {1, 2, 3});
     expectSide(TeamAway, records.enemyData.name, {4, 5, 6});
+}
+
+/// Such as a later version might store: a match that writes nothing of the campaign, between sides of base stats.
+TEST_F(MatchSetup, AModeThatThisVersionDoesNotKnowOnlyKicksOff) {
+    keys::isTuto.set(false);
+    for (const auto& stat : {keys::POW, keys::SPEED, keys::STEMINA}) stat.set(300);
+    for (const auto& team : {keys::EnemyType, keys::Type1p, keys::Type2p}) team.set(TeamCount - 1);
+    keys::Date.set(4);
+    keys::MonthCheck.set(1);
+    keys::isLeague.set(true);
+    const auto season = [] {
+        return std::tuple{keys::Lose.get(), keys::Date.get(), keys::MonthCheck.get(), keys::isLeague.get()};
+    };
+    const auto before = season();
+    const auto showsKickoff = [this] {
+        return std::ranges::any_of(match().uiLayer->children(), [](const Shared<Node>& node) {
+            const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
+            return sprite && sprite->texture() == textures().get("eff/kickoff1.png") && sprite->opacity() > 0;
+        });
+    };
+
+    for (const int stored : {-1, 4, 99}) {
+        SCOPED_TRACE(stored);
+        GameScene& game = open(static_cast<MatchMode>(stored));
+        wait(70);
+        EXPECT_TRUE(showsKickoff());
+        wait(200);
+        EXPECT_EQ(game.matchState, MatchHold);
+        EXPECT_THAT(texts(), Not(Contains("Your team color is blue.")));
+        for (const PlayerTeam team : BothSides) {
+            for (const Player& player : game.sides[team].players) {
+                const StatusData& role = g_StatusData[player.type - 1];
+                EXPECT_FLOAT_EQ(player.power, 100 * role.powerFactor);
+                EXPECT_FLOAT_EQ(player.maxStamina, 100 * role.staminaFactor);
+            }
+        }
+    }
+    EXPECT_EQ(season(), before);
+    EXPECT_THAT(activityCalls, Not(Contains(HasSubstr("submitScore"))));
 }
 
 TEST_F(MatchSetup, TheSidesLineUpInTheirFormationsFacingEachOther) {

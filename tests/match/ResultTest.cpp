@@ -65,6 +65,19 @@ TEST_F(Result, AWonFinalPaysTheLeagueOnceAndOpensOnlyTheNextOne) {
     }
 }
 
+/// So that closing the game before the celebration loses neither.
+TEST_F(Result, AWonFinalUnlocksItsLeagueInTheFrameThatPaysIt) {
+    keys::Victory.set(1);
+    GameScene& game = open(SelectCampaign);
+    game.home().score = 1;
+    game.decideMatch(playersPerSide);
+    const auto unlocked = [this] { return std::ranges::count(activityCalls, "openAchievement(4)") > 0; };
+    for (int frames = 0; frames < 5 * FramesPerSecond && keys::Gold.get() == 0 && !unlocked(); ++frames) wait(1);
+    EXPECT_EQ(keys::Gold.get(), 300 + 500);
+    EXPECT_TRUE(unlocked());
+    EXPECT_EQ(sceneName(), "GameScene");
+}
+
 TEST_F(Result, ALostRoundCostsTheLeagueAndTheMonth) {
     play(SelectCampaign, 0, 1);
     EXPECT_EQ(keys::Gold.get(), 0);
@@ -82,9 +95,17 @@ TEST_F(Result, TheOtherModesPayTheirPrizeAndLeaveTheCampaignAlone) {
         bool homeWins;
         int price, gold, vexel, losses;
     };
+    // The last three are numbers that name no mode, such as a later version might store.
     constexpr Case cases[] = {
-        {Select1PVsCPU, true, 300, 300, 0, 0}, {Select1PVsCPU, false, 300, 0, 0, 0}, {SelectPVP, true, 1, 0, 1, 0},
-        {SelectPVP, false, 1, 0, 0, 1},        {Select1PVs2P, true, 300, 300, 0, 0}, {Select1PVs2P, false, 1, 1, 0, 0},
+        {Select1PVsCPU, true, 300, 300, 0, 0},
+        {Select1PVsCPU, false, 300, 0, 0, 0},
+        {SelectPVP, true, 1, 0, 1, 0},
+        {SelectPVP, false, 1, 0, 0, 1},
+        {Select1PVs2P, true, 300, 300, 0, 0},
+        {Select1PVs2P, false, 1, 1, 0, 0},
+        {static_cast<MatchMode>(-1), true, 300, 300, 0, 0},
+        {static_cast<MatchMode>(4), false, 300, 0, 0, 0},
+        {static_cast<MatchMode>(99), true, 1, 0, 1, 0},
     };
     keys::Victory.set(1);
     for (const Case& test : cases) {
@@ -97,6 +118,7 @@ TEST_F(Result, TheOtherModesPayTheirPrizeAndLeaveTheCampaignAlone) {
         EXPECT_EQ(keys::Lose.get(), test.losses);
         EXPECT_EQ(leave(), "TitleScene");
     }
+    EXPECT_EQ(keys::Win.get(), 0);
     EXPECT_EQ(keys::Victory.get(), 1);
     EXPECT_EQ(keys::Date.get(), 4);
     EXPECT_EQ(keys::BuyCount.get(), 2);

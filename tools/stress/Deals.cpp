@@ -1,6 +1,7 @@
 #include "stress/Deals.h"
 
 #include "campaign/Season.h"
+#include "desktop/LocalRecords.h"
 #include "foundation/GameData.h"
 #include "foundation/Keys.h"
 #include "frontend/LogoScene.h"
@@ -117,6 +118,7 @@ Store::Values ledger() {
     values.emplace(keys::EventType.name, static_cast<int>(keys::EventType.get()));
     for (int team = 0; team < TeamCount; ++team)
         values.emplace(keys::TeamUnlock(team).name, keys::TeamUnlock(team).get());
+    for (int id = 0; id < AchievementCount; ++id) values.emplace(format("achievement %d", id), hasAchieved(id));
     return values;
 }
 

@@ -22,7 +22,7 @@ std::span<const Deal> everyDeal();
 /// Gives the player a young campaign and money to spend, whatever he had before.
 void prepareDeals(Driver& driver);
 
-/// The stored values that are payment or goods.
+/// The stored values that are payment or goods, and the achievements.
 engine::Store::Values ledger();
 
 } // namespace kickvolt

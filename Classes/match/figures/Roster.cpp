@@ -10,6 +10,11 @@ namespace {
 /// What a campaign opponent gains, by the matches already won in the league.
 constexpr int RoundBonus[StageCount] = {0, 5, 10, 20, 30, 50};
 
+/// A count of wins that no league has gains nothing, rather than the bonus of the nearest count.
+int roundBonus() {
+    return keys::Victory.isInRange() ? RoundBonus[keys::Victory.get()] : 0;
+}
+
 BaseStats fromStats(const TeamStats& stats) {
     return {static_cast<float>(stats.pow), static_cast<float>(stats.speed), static_cast<float>(stats.stamina)};
 }
@@ -28,11 +33,14 @@ BaseStats baseStatsOf(PlayerTeam team) {
     const bool home = team == TeamHome;
     const PVPManager& records = PVPManager::getInstance();
     switch (keys::SelectType.get()) {
-    case SelectCampaign:
-        return home ? fromStats(campaignStats()) : fromTable(keys::EnemyType.get(), RoundBonus[keys::Victory.get()]);
+    case SelectCampaign: return home ? fromStats(campaignStats()) : fromTable(keys::EnemyType.get(), roundBonus());
     case SelectPVP: return fromStats((home ? records.myData : records.enemyData).stats());
-    default: return fromTable((home ? keys::Type1p : keys::Type2p).get());
+    case Select1PVs2P:
+    case Select1PVsCPU: return fromTable((home ? keys::Type1p : keys::Type2p).get());
+    // Nothing stored is known to stand for such a side, so it keeps the base stats of a neutral figure.
+    case SelectUnknown: break;
     }
+    return {};
 }
 
 Color homeSkinOf(int index) {
