@@ -62,12 +62,14 @@ void GameScene::pointArrows(Vec2 drag) {
 }
 
 void GameScene::keepToSide(std::optional<Facing> side) {
-    if (side && std::exchange(aim.firstAimMove, false)) {
+    // Straight up or down the pitch is on neither side: the offer to cancel stands as it was.
+    if (!side) return;
+    if (std::exchange(aim.firstAimMove, false)) {
         aim.aimSide = *side;
         kicker().turnTo(*side);
         placeBallBeside(kicker(), *side);
     }
-    const bool crossed = side && *side != aim.aimSide;
+    const bool crossed = *side != aim.aimSide;
     setLit(*hud.cancelHint, crossed);
     setLit(*aim.aimArrow, !crossed);
     setLit(*aim.miniArrow, !crossed);

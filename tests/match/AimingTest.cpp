@@ -76,7 +76,7 @@ TEST_F(Aiming, DraggingBackPastTheStartOffersToCancel) {
     EXPECT_TRUE(game.aim.aimArrow);
 }
 
-TEST_F(Aiming, OnlyTheSideOfTheLastMoveDecidesWhetherAReleaseKicks) {
+TEST_F(Aiming, OnlyTheLastMoveToEitherSideDecidesWhetherAReleaseKicks) {
     struct Case {
         std::vector<Vec2> moves; ///< Where the finger goes, from where it came down.
         bool cancels;
@@ -89,8 +89,8 @@ TEST_F(Aiming, OnlyTheSideOfTheLastMoveDecidesWhetherAReleaseKicks) {
         {{{60, 0}, {-60, 0}}, true},
         {{{60, 0}, {-60, 0}, {-90, 30}}, true},
         {{{60, 0}, {-60, 0}, {90, 0}}, false},
-        // Straight up or down the pitch is on neither side, and the shot goes that way.
-        {{{60, 0}, {-60, 0}, {0, 60}}, false},
+        // Straight up or down the pitch is on neither side, and changes nothing.
+        {{{60, 0}, {-60, 0}, {0, 60}}, true},
     };
     for (const auto& [moves, cancels] : cases) {
         GameScene& game = open();
