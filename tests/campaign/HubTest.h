@@ -31,16 +31,6 @@ public:
     HubState state() const { return scene<ManagerScene>().state(); }
     int timesShown(std::string_view text) const { return std::ranges::count(texts(), text); }
 
-    /// The topmost visible sprite that shows the image, or null.
-    static Shared<Sprite> spriteOf(std::string_view image) {
-        const auto wanted = textures().get(image);
-        for (const auto& node : frontToBack(director().scene())) {
-            auto sprite = std::dynamic_pointer_cast<Sprite>(node);
-            if (sprite && sprite->texture() == wanted) return sprite;
-        }
-        return nullptr;
-    }
-
     /// The one that a popup shows.
     static Shared<DressedFigure> frontFigure() {
         for (const auto& node : frontToBack(director().scene())) {

@@ -10,15 +10,6 @@ namespace {
 
 using Title = FrontEndTest;
 
-/// Whether a visible sprite or button of the running scene shows the image.
-bool showsPicture(std::string_view image) {
-    const auto wanted = textures().get(image);
-    return std::ranges::any_of(frontToBack(director().scene()), [&](const Shared<Node>& node) {
-        const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
-        return sprite && sprite->texture() == wanted;
-    });
-}
-
 /// Hidden ones included.
 int nodesUnder(Node& node) {
     int count = 1;
@@ -49,8 +40,8 @@ TEST_F(Title, OnTheFirstRunOnlyTeamActsAndAfterItEveryEntryOpens) {
         std::function<bool()> opened;
     } entries[]{
         {"free/fb_team.png", [this] { return sceneName() == "SelectScene"; }},
-        {"free/fb_exhibition.png", [] { return showsPicture("ui/tittle_exhibition.png"); }},
-        {"ui/b_options.png", [] { return showsPicture("ui/options_table.png"); }},
+        {"free/fb_exhibition.png", [] { return spriteOf("ui/tittle_exhibition.png") != nullptr; }},
+        {"ui/b_options.png", [] { return spriteOf("ui/options_table.png") != nullptr; }},
         {"ui/b_rank.png", [&] { return called("openLeaderboardUI"); }},
         {"ui/b_achievement.png", [&] { return called("showAchievements"); }},
         {"ui/b_moregame.png", [] { return WebviewManager::get_instance().webOpen(); }},
@@ -125,17 +116,17 @@ TEST_F(Title, TheWhatsNewBadgeShowsWhileTheRewardIsDueExceptOverTheExhibitionMen
     for (const auto& [elapsed, due] : {std::pair{0.0, false}, {35'999.0, false}, {36'000.0, true}}) {
         driver.setClock(start + elapsed);
         run("open TitleScene");
-        EXPECT_EQ(showsPicture("ui/moregame_reward.png"), due) << elapsed;
+        EXPECT_EQ(spriteOf("ui/moregame_reward.png") != nullptr, due) << elapsed;
     }
     run("click free/fb_exhibition.png");
-    EXPECT_FALSE(showsPicture("ui/moregame_reward.png"));
+    EXPECT_FALSE(spriteOf("ui/moregame_reward.png"));
     run("back");
-    EXPECT_TRUE(showsPicture("ui/moregame_reward.png"));
+    EXPECT_TRUE(spriteOf("ui/moregame_reward.png"));
 
     run("click ui/b_moregame.png \n click webview/button_x.png");
-    EXPECT_FALSE(showsPicture("ui/moregame_reward.png")) << "paid";
+    EXPECT_FALSE(spriteOf("ui/moregame_reward.png")) << "paid";
     run("open TitleScene \n click free/fb_exhibition.png \n back");
-    EXPECT_FALSE(showsPicture("ui/moregame_reward.png")) << "paid";
+    EXPECT_FALSE(spriteOf("ui/moregame_reward.png")) << "paid";
 }
 
 TEST_F(Title, TheReviewIsAskedForOnceAtFiveWinsAndNeverAfterAYes) {

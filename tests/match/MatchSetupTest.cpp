@@ -63,11 +63,9 @@ TEST_F(MatchSetup, AModeThatThisVersionDoesNotKnowOnlyKicksOff) {
         return std::tuple{keys::Lose.get(), keys::Date.get(), keys::MonthCheck.get(), keys::isLeague.get()};
     };
     const auto before = season();
-    const auto showsKickoff = [this] {
-        return std::ranges::any_of(match().uiLayer->children(), [](const Shared<Node>& node) {
-            const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
-            return sprite && sprite->texture() == textures().get("eff/kickoff1.png") && sprite->opacity() > 0;
-        });
+    const auto showsKickoff = [] {
+        const auto banner = spriteOf("eff/kickoff1.png");
+        return banner && banner->opacity() > 0;
     };
 
     for (const int stored : {-1, 4, 99}) {

@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "driver/Stage.h"
 #include "engine/Host.h"
+#include "engine/Input.h"
 
 #include <sstream>
 
@@ -82,6 +83,15 @@ std::string TestGame::sceneName() const {
 
 std::vector<std::string> TestGame::texts() const {
     return visibleTexts(director().scene());
+}
+
+Shared<Sprite> TestGame::spriteOf(std::string_view image) {
+    const auto wanted = textures().get(image);
+    for (const auto& node : frontToBack(director().scene())) {
+        auto sprite = std::dynamic_pointer_cast<Sprite>(node);
+        if (sprite && sprite->texture() == wanted) return sprite;
+    }
+    return nullptr;
 }
 
 } // namespace kickvolt

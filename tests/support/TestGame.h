@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Driver.h"
+#include "engine/Sprite.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +39,8 @@ public:
     std::string sceneName() const;
     /// Of the visible labels of the running scene.
     std::vector<std::string> texts() const;
+    /// The topmost visible sprite of the running scene that shows the image, or null.
+    static Shared<Sprite> spriteOf(std::string_view image);
 
     /// Every effect played so far, by path.
     std::vector<std::string> sounds;
