@@ -15,10 +15,11 @@ namespace {
 std::string_view bannerOf(MatchMode mode) {
     switch (mode) {
     case Select1PVs2P: return "ui/tittle_1pvs2p.png";
-    case Select1PVsCPU: return "ui/tittle_1pvscpu.png";
+    // A mode that this version does not know plays as an exhibition, against the computer.
+    case Select1PVsCPU:
+    case SelectUnknown: return "ui/tittle_1pvscpu.png";
     case SelectPVP: return "ui/tittle_pvp.png";
-    case SelectCampaign:
-    case SelectUnknown: break;
+    case SelectCampaign: break;
     }
     return "ui/tittle_vs.png";
 }
