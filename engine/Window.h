@@ -12,6 +12,8 @@ struct WindowSettings {
     /// In the desktop's units, which on a dense display are larger than pixels.
     Size size;
     bool fullscreen = false;
+    /// The least that the player can shrink either side to.
+    float shortestSide = 0;
     SurfaceFormat format{};
     /// A PNG file, if any.
     std::string icon{};
@@ -44,5 +46,9 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts;
 };
+
+/// Tells the player, in a box of the desktop's own, why the program cannot go on, and waits until it is closed.
+/// Without a display it does nothing.
+void showFailure(const std::string& title, const std::string& text);
 
 } // namespace engine

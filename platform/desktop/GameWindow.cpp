@@ -6,6 +6,7 @@ WindowSettings gameWindow(const Options& options) {
     return {.title = "Kickvolt",
             .size = options.screen,
             .fullscreen = options.fullscreen,
+            .shortestSide = ShortestSide,
             .format = AppDelegate().surfaceFormat(),
             .icon = options.assetFolder + "/icon.png"};
 }

@@ -9,8 +9,6 @@ namespace kickvolt {
 namespace {
 
 constexpr int UsageError = 2;
-constexpr int ShortestSide = 120;
-constexpr int LongestSide = 8192;
 
 float parseSide(std::string_view text) {
     const int side = parseNumber<int>(text).value_or(0);

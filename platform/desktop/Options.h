@@ -10,6 +10,10 @@ namespace kickvolt {
 
 enum class LaunchMode { Campaign, TwoPlayers };
 
+/// The bounds of each side of a window, in the desktop's units.
+inline constexpr int ShortestSide = 120;
+inline constexpr int LongestSide = 8192;
+
 /// How one run of the game is set up. The defaults are those of a repeatable run.
 struct Options {
     /// In the window's own units, or in pixels where there is no window.
