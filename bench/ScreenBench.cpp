@@ -36,8 +36,8 @@ struct Wait {
 /// In a new run of the game, so that no picture or font is left from another screen. The seed chooses the language
 /// and the player's progress.
 Wait openOnce(std::string_view className, std::uint32_t seed) {
-    constexpr std::array Languages{"en", "ko", "ja"};
-    DesktopGame game({.language = Languages[seed % Languages.size()], .seed = seed, .assetFolder = findAssetFolder()});
+    DesktopGame game(
+        {.language = std::string(Languages[seed % Languages.size()]), .seed = seed, .assetFolder = findAssetFolder()});
     Driver driver(game);
     driver.dice.seed(seed);
     storeProgress(driver);

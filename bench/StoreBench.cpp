@@ -12,8 +12,8 @@ namespace {
 void commitOfAFrame(benchmark::State& state) {
     constexpr int KeysOfALongCampaign = 400;
     const TemporaryFolder folder;
-    const auto saved =
-        openSaveFile(folder.path(), [&](SaveTrouble, const std::string&) { state.SkipWithError("cannot save"); });
+    const auto saved = openSaveFile(FolderLock(folder.path()),
+                                    [&](SaveTrouble, const std::string&) { state.SkipWithError("cannot save"); });
     for (int key = 0; key < KeysOfALongCampaign; ++key) saved->set(format("Key%d", key), key);
     saved->commit();
 

@@ -7,7 +7,7 @@ GAME_PACKAGES=(
     python3 python3-pil python3-numpy lame fonts-nanum fonts-mplus
 )
 CHECK_PACKAGES=(
-    clang-format libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool libegl-mesa0
+    clang-format libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool x11-utils libegl-mesa0
     dpkg-dev desktop-file-utils
 )
 

@@ -19,33 +19,10 @@ bool isThere(const std::string& file) {
     return std::filesystem::exists(file, unknown);
 }
 
-/// Keeps other copies of the game out of a folder. The system lifts the lock when the process dies, and
-/// locking the folder itself needs no right to write.
-class FolderLock {
-public:
-    explicit FolderLock(const std::string& folder) {
-        std::error_code shownByTheFirstWrite;
-        std::filesystem::create_directories(folder, shownByTheFirstWrite);
-        descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            close(descriptor);
-            throw std::runtime_error("another copy of the game is already running on " + folder);
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() {
-        if (descriptor >= 0) close(descriptor);
-    }
-
-private:
-    int descriptor = -1;
-};
-
 class SaveFile : public Store::Disk {
 public:
-    SaveFile(const std::string& folder, SaveTroubleHandler handler)
-        : lock(folder), file(folder + "/save.db"), onTrouble(std::move(handler)) {}
+    SaveFile(FolderLock folder, SaveTroubleHandler handler)
+        : lock(std::move(folder)), file(lock.folder() + "/save.db"), onTrouble(std::move(handler)) {}
 
     Store::Values load() {
         Store::Values values;
@@ -111,8 +88,26 @@ private:
 
 } // namespace
 
-std::unique_ptr<Store> openSaveFile(const std::string& folder, SaveTroubleHandler onTrouble) {
-    auto saveFile = std::make_unique<SaveFile>(folder, std::move(onTrouble));
+FolderLock::FolderLock(std::string folder) : path(std::move(folder)) {
+    std::error_code shownByTheFirstWrite;
+    std::filesystem::create_directories(path, shownByTheFirstWrite);
+    descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOTDIR) throw std::runtime_error(path + " is not a folder");
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        throw std::runtime_error("another copy of the game is already running on " + path);
+    }
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+std::unique_ptr<Store> openSaveFile(FolderLock folder, SaveTroubleHandler onTrouble) {
+    auto saveFile = std::make_unique<SaveFile>(std::move(folder), std::move(onTrouble));
     Store::Values values = saveFile->load();
     return std::make_unique<Store>(std::move(values), std::move(saveFile));
 }

@@ -58,11 +58,21 @@ void createValueFile(const std::string& file, const Store::Values& values) {
     const std::string draft = file + ".new";
     std::error_code error;
     std::filesystem::remove(draft, error);
-    writeFreshFile(draft, values);
+    try {
+        writeFreshFile(draft, values);
+    } catch (...) {
+        // A draft that failed, perhaps for want of space, would take up what the player frees for the next try.
+        std::filesystem::remove(draft, error);
+        throw;
+    }
     // A log left by an earlier file of this name would be replayed into the new one.
     std::filesystem::remove(logOf(file), error);
     std::filesystem::rename(draft, file, error);
-    if (error) throw Error(error.message());
+    if (error) {
+        const std::string why = error.message();
+        std::filesystem::remove(draft, error);
+        throw Error(why);
+    }
 }
 
 Store::Values readValueFile(const std::string& file) {

@@ -8,12 +8,14 @@
 
 namespace kickvolt {
 
-DesktopGame::DesktopGame(const Options& options, std::unique_ptr<Audio> player)
+DesktopGame::DesktopGame(const Options& options, std::unique_ptr<Audio> player, std::optional<FolderLock> saves)
     : screen(options.screen), mode(options.mode),
       engine({options.assetFolder, options.language, options.seed}, std::make_unique<Store>(), std::move(player)),
       activity(std::make_shared<OfflineActivity>(options.dataFolder)) {
     engine.messageBox = showNotice;
-    if (!options.dataFolder.empty()) engine.store = openSaveFile(options.dataFolder, reportSaveTrouble);
+    if (!options.dataFolder.empty()) {
+        engine.store = openSaveFile(saves ? std::move(*saves) : FolderLock(options.dataFolder), reportSaveTrouble);
+    }
     setActivity(activity);
     application.prepare(screen);
     WebviewManager::get_instance().newsHost = options.newsHost;

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "desktop/Options.h"
 #include "engine/Engine.h"
+#include "engine/SaveFile.h"
 #include "foundation/Activity.h"
 
 namespace kickvolt {
@@ -11,9 +12,11 @@ namespace kickvolt {
 /// It starts on an empty scene, with the canvas fitted to the options' screen.
 class DesktopGame {
 public:
-    /// Without a data folder in `options` nothing is saved, and without a `player` nothing is heard.
-    /// Throws std::runtime_error if another copy of the game has the folder.
-    explicit DesktopGame(const Options& options, std::unique_ptr<Audio> player = {});
+    /// Without a data folder in `options` nothing is saved, and without a `player` nothing is heard. The data
+    /// folder is locked here unless `saves` holds its lock already.
+    /// Throws std::runtime_error if another copy of the game has the folder, or it cannot be one.
+    explicit DesktopGame(const Options& options, std::unique_ptr<Audio> player = {},
+                         std::optional<FolderLock> saves = {});
 
     /// Starts the first screen, and runs the frame that brings it on stage.
     void launch();

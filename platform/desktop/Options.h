@@ -2,13 +2,19 @@
 
 #include "foundation/Prelude.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kickvolt {
 
 enum class LaunchMode { Campaign, TwoPlayers };
+
+/// What --lang takes.
+inline constexpr std::array<std::string_view, 3> Languages{"en", "ko", "ja"};
 
 /// The bounds of each side of a window, in the desktop's units.
 inline constexpr int ShortestSide = 120;
@@ -34,6 +40,13 @@ struct Options {
     bool showWindow = false;
     std::string script{};
 };
+
+/// Gives the value of a variable of the environment, or null if it is not set.
+using Environment = std::function<const char*(const char* name)>;
+
+/// The first language of the player's preferences that the game speaks, or "en", by the rules of any translated
+/// program: the list in LANGUAGE, unless the locale is C, or else the locale's language.
+std::string localeLanguage(const Environment& variable);
 
 enum class Program { Game, Driver };
 

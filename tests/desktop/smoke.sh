@@ -29,6 +29,11 @@ refuses() {
     [[ $status == "$1" && $said == *"$2"* && $said != *$'\n'* ]] || fail "${*:3} ended with $status, saying: $said"
 }
 
+# box_says TITLE: prints the window of that title, if there is one. A message box has no class to search by.
+box_says() {
+    xwininfo -root -tree | grep -F "\"$1\":" | awk '{ print $1 }' | grep .
+}
+
 # opens SCREEN XDOTOOL-COMMAND...: gives the input, unless that screen is the last one opened already.
 opens() {
     [[ $(grep '^screen ' log | tail -n 1) == "screen $1" ]] && return
@@ -54,7 +59,16 @@ player=$!
 eventually "the window opens" xdotool search --onlyvisible --name '^Kickvolt$' >window
 on_team_button=(mousemove --window "$(<window)" 500 150 click 1)
 on_first_team=(mousemove --window "$(<window)" 385 325 click 1)
-refuses 1 "already" "$game"
+
+# A second copy opens no window of the game's, and says why in a box, which it waits on before it exits.
+"$game" 2>refused &
+second=$!
+eventually "a second copy shows why it cannot start" box_says "Kickvolt cannot start"
+[[ $(xdotool search --name '^Kickvolt$' | wc -l) == 1 ]] || fail "a second copy opens no window of its own"
+xdotool key --window "$(box_says "Kickvolt cannot start")" Return
+status=0
+wait $second || status=$?
+[[ $status == 1 && $(<refused) == *"already running"* ]] || fail "a second copy ends with $status, saying: $(<refused)"
 
 eventually "a click leaves the intro" opens TitleScene "${on_team_button[@]}"
 eventually "a click opens team selection" opens SelectScene "${on_team_button[@]}"

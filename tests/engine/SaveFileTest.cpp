@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <limits>
 #include <random>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +33,7 @@ void overwrite(const std::string& file, const std::string& bytes) {
 class SaveFileTest : public testing::Test {
 protected:
     std::unique_ptr<Store> open() {
-        return openSaveFile(folder, [this](SaveTrouble trouble, const std::string& file) {
+        return openSaveFile(FolderLock(folder), [this](SaveTrouble trouble, const std::string& file) {
             troubles.push_back(trouble);
             troubledFile = file;
         });
@@ -55,6 +56,19 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0);
+    }
+
+    /// As a full disk does, once a file would grow past `bytes`.
+    static void limitFiles(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    std::set<std::string> namesInFolder() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+        return names;
     }
 
     kickvolt::TemporaryFolder root;
@@ -160,11 +174,6 @@ TEST_F(SaveFileTest, SetsADamagedFileAsideUntouchedAndStartsAfresh) {
 TEST_F(SaveFileTest, OnAFullDiskItSaysSoOncePlaysOnAndCatchesUpLater) {
     inChildProcess([&] {
         const auto store = open();
-        std::signal(SIGXFSZ, SIG_IGN);
-        const auto limitFiles = [](rlim_t bytes) {
-            const rlimit limit{bytes, RLIM_INFINITY};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        };
         limitFiles(0);
         setAndCommit(*store, "Gold", 1);
         setAndCommit(*store, "Vexel", 2);
@@ -174,6 +183,30 @@ TEST_F(SaveFileTest, OnAFullDiskItSaysSoOncePlaysOnAndCatchesUpLater) {
         EXPECT_THAT(troubles, ElementsAre(SaveTrouble::CannotWrite));
     });
     EXPECT_EQ(open()->all(), (Store::Values{{"Gold", 1}, {"Vexel", 2}, {"Win", 3}}));
+}
+
+TEST_F(SaveFileTest, AWriteThatRunsOutOfRoomLeavesNoDraft) {
+    const std::string snapshot = folder + "/snapshot.db";
+    fs::create_directories(folder);
+    ASSERT_TRUE(writeSnapshot(snapshot, {{"Gold", 1}}));
+    const std::set<std::string> before = namesInFolder();
+    const std::function<void()> writes[] = {
+        [&] {
+            EXPECT_FALSE(writeSnapshot(snapshot, {{"Gold", 2}}));
+        },
+        [&] {
+            EXPECT_TRUE(open()->all().empty());
+            EXPECT_THAT(troubles, ElementsAre(SaveTrouble::CannotWrite));
+        },
+    };
+    for (const auto& write : writes) {
+        inChildProcess([&] {
+            limitFiles(1024);
+            write();
+        });
+        EXPECT_EQ(namesInFolder(), before);
+    }
+    EXPECT_EQ(readSnapshot(snapshot), (Store::Values{{"Gold", 1}}));
 }
 
 TEST_F(SaveFileTest, ReadsAFolderThatItCannotWrite) {

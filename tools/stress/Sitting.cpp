@@ -6,6 +6,7 @@
 #include "driver/Stage.h"
 #include "engine/Renderer.h"
 
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -25,7 +26,7 @@ Options optionsOf(std::uint32_t seed, const std::string& dataFolder) {
     constexpr std::array<std::optional<LaunchMode>, 3> Modes{{{}, LaunchMode::Campaign, LaunchMode::TwoPlayers}};
     constexpr std::array<Size, 3> Screens{{{1280, 720}, {1024, 768}, {2340, 1080}}};
     return {.screen = Screens[seed / 9 % 3],
-            .language = Languages[seed % 3],
+            .language = std::string(Languages[seed % Languages.size()]),
             .seed = seed,
             .assetFolder = findAssetFolder(),
             .dataFolder = dataFolder,

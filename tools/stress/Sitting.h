@@ -2,11 +2,7 @@
 
 #include "driver/Driver.h"
 
-#include <array>
-
 namespace kickvolt {
-
-inline constexpr std::array Languages{"en", "ko", "ja"};
 
 /// Any 27 seeds in a row cover every pairing of language, way to launch and shape of screen.
 Options optionsOf(std::uint32_t seed, const std::string& dataFolder = {});

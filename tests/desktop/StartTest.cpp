@@ -1,0 +1,119 @@
+#include "desktop/Start.h"
+#include "desktop/Folders.h"
+#include "desktop/Options.h"
+#include "engine/SaveFile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <map>
+#include <optional>
+
+namespace kickvolt {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Sets variables of the environment for as long as it lives; a null value unsets one.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::map<std::string, const char*>& values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved.emplace(name, old ? std::optional<std::string>(old) : std::nullopt);
+            put(name, value);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved) put(name, value ? value->c_str() : nullptr);
+    }
+
+private:
+    static void put(const std::string& name, const char* value) {
+        if (value) {
+            setenv(name.c_str(), value, 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+TEST(Start, IsRefusedBeforeAnyWindowOpensAndSaysWhy) {
+    const TemporaryFolder scratch;
+    const std::string file = scratch.path() + "/kickvolt";
+    std::ofstream(file) << "not a folder";
+    const FolderLock otherCopy(scratch.path() + "/saves");
+    // Without a display, a window that opened too soon would end the start with another reason.
+    const ScopedEnvironment environment(
+        {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"XDG_DATA_HOME", scratch.path().c_str()}});
+
+    struct Case {
+        std::vector<std::string> options;
+        int status;
+        std::string reason;
+        bool toldInBox;
+    };
+    const Case cases[] = {
+        {{"--data-dir", ""}, 2, "--data-dir: expected the name of a folder, not an empty one", false},
+        {{"--data-dir", file}, 2, file + " is not a folder", false},
+        {{"--mode", "campaign", "--data-dir", otherCopy.folder()},
+         1,
+         "another copy of the game is already running on " + otherCopy.folder(),
+         true},
+        // The default folder, in XDG_DATA_HOME.
+        {{}, 1, file + " is not a folder", true},
+    };
+    for (const Case& start : cases) {
+        std::vector<const char*> arguments{"kickvolt"};
+        for (const std::string& option : start.options) arguments.push_back(option.c_str());
+        std::vector<std::string> told;
+        testing::internal::CaptureStderr();
+        const int status = runGame(static_cast<int>(arguments.size()), arguments.data(),
+                                   [&](std::string_view why) { told.emplace_back(why); });
+        const std::string logged = testing::internal::GetCapturedStderr();
+
+        SCOPED_TRACE(testing::PrintToString(start.options));
+        EXPECT_EQ(status, start.status);
+        EXPECT_THAT(logged, HasSubstr(start.reason));
+        EXPECT_EQ(told, start.toldInBox ? std::vector{start.reason} : std::vector<std::string>{});
+    }
+}
+
+TEST(Start, SpeaksTheFirstLanguageOfThePlayersThatTheGameHas) {
+    struct Case {
+        std::map<std::string, std::string> variables;
+        std::string language;
+    };
+    const Case cases[] = {
+        {{}, "en"},
+        {{{"LANG", "ja_JP.UTF-8"}}, "ja"},
+        {{{"LC_ALL", "ko_KR.UTF-8"}, {"LC_MESSAGES", "ja_JP"}, {"LANG", "ja_JP.UTF-8"}}, "ko"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "ja_JP"}, {"LANG", "ko_KR.UTF-8"}}, "ja"},
+        {{{"LANG", "de_DE.UTF-8"}}, "en"},
+        // A list of preferences takes the place of the locale's language.
+        {{{"LANGUAGE", "fr:ko"}, {"LANG", "fr_FR.UTF-8"}}, "ko"},
+        {{{"LANGUAGE", "pt_BR:ja_JP:ko"}, {"LANG", "ko_KR.UTF-8"}}, "ja"},
+        {{{"LANGUAGE", "de:fr"}, {"LANG", "ja_JP.UTF-8"}}, "en"},
+        {{{"LANGUAGE", ""}, {"LANG", "ko_KR.UTF-8"}}, "ko"},
+        {{{"LANGUAGE", "ja"}, {"LANG", "C.UTF-8"}}, "ja"},
+        // Except in the C locale, where no list applies.
+        {{{"LANGUAGE", "ja"}, {"LC_ALL", "C"}, {"LANG", "ko_KR.UTF-8"}}, "en"},
+        {{{"LANGUAGE", "ja"}, {"LANG", "POSIX"}}, "en"},
+        {{{"LANGUAGE", "ja"}}, "en"},
+    };
+    for (const Case& environment : cases) {
+        const auto variable = [&](const char* name) -> const char* {
+            const auto found = environment.variables.find(name);
+            return found == environment.variables.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(localeLanguage(variable), environment.language) << testing::PrintToString(environment.variables);
+    }
+}
+
+} // namespace
+} // namespace kickvolt
