@@ -39,7 +39,7 @@ protected:
         if (GetParam().videoDriver) {
             setenv("SDL_VIDEODRIVER", GetParam().videoDriver, 1);
             setenv("SDL_RENDER_DRIVER", GetParam().renderDriver, 1);
-            window.emplace(WindowSettings{"Test", pixels, false, {8, 8, 8, 8, 24, 8}});
+            window.emplace(WindowSettings{.title = "Test", .size = pixels, .format = {8, 8, 8, 8, 24, 8}});
         }
         host.emplace(EngineSettings{KICKVOLT_ASSETS}, std::make_unique<Store>());
         director().fitCanvas({1280, 720}, 1280, 720, 720);
