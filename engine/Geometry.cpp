@@ -19,6 +19,19 @@ Rect intersection(Rect a, Rect b) {
     return {x, y, std::max(0.0f, std::min(a.right(), b.right()) - x), std::max(0.0f, std::min(a.top(), b.top()) - y)};
 }
 
+Size fitInside(Size wanted, Size room, float shortestSide) {
+    if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+    // As length * room / wanted, in double, where the product of two sides is exact: the side that sets the scale
+    // then comes out as the room's, which a rounded ratio, or a float, could leave a unit short.
+    const bool widthSets = double{room.width} * wanted.height <= double{room.height} * wanted.width;
+    const double into = widthSets ? room.width : room.height;
+    const double from = widthSets ? wanted.width : wanted.height;
+    const auto scaled = [&](float length) {
+        return std::max(static_cast<float>(std::floor(length * into / from)), shortestSide);
+    };
+    return {scaled(wanted.width), scaled(wanted.height)};
+}
+
 Rect Transform::bounds(Rect rect) const {
     const Vec2 corner = apply(rect.origin());
     const Vec2 across = xAxis * rect.width;

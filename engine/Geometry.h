@@ -56,6 +56,10 @@ inline constexpr Rect UnitSquare{0, 0, 1, 1};
 /// The common part of two rectangles; without an area if they have none.
 Rect intersection(Rect a, Rect b);
 
+/// The largest size of `wanted`'s shape that fits inside `room`, in whole units; `wanted` itself if it fits already.
+/// Neither side goes below `shortestSide`, which wins over the shape and over the room.
+Size fitInside(Size wanted, Size room, float shortestSide);
+
 /// An affine map, given as where it takes the two unit vectors and the origin.
 struct Transform {
     Vec2 xAxis{1, 0};

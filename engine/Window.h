@@ -23,7 +23,8 @@ struct WindowSettings {
 /// It holds the uploaded textures, so it must outlive the engine.
 class Window {
 public:
-    /// Throws std::runtime_error if there is no display. The window appears with its first picture.
+    /// Throws std::runtime_error if there is no display. The window appears with its first picture. If it would not
+    /// fit the screen's usable area with its frame, it opens centred there, as large as fits in the same shape.
     explicit Window(const WindowSettings& settings);
     ~Window();
 
