@@ -30,7 +30,7 @@ int runGame(int argc, const char* const* argv, const Refusal& refuse) {
     try {
         options.assetFolder = findAssetFolder();
         if (options.dataFolder.empty()) options.dataFolder = userDataFolder();
-        // Before the window, so that a copy that may not start shows none.
+        // Before the window, so that a copy which cannot start shows none.
         FolderLock saves(options.dataFolder);
         window = std::make_unique<Window>(gameWindow(options));
         options.screen = window->launchSize();
