@@ -34,6 +34,9 @@ private:
     int descriptor = -1;
 };
 
+/// The file that stands where `folder` or one of the folders that hold it should be, or nothing if there is none.
+std::string fileInTheWay(const std::string& folder);
+
 /// The store that is kept in the locked folder, which it holds from then on. A commit has reached the system
 /// when it returns, so it survives a killed process, but it does not wait for the drive.
 std::unique_ptr<Store> openSaveFile(FolderLock folder, SaveTroubleHandler onTrouble);

@@ -49,7 +49,7 @@ private:
 };
 
 /// Tells the player, in a box of the desktop's own, why the program cannot go on, and waits until it is closed.
-/// Without a display it does nothing.
+/// Where neither DISPLAY nor WAYLAND_DISPLAY is set it does nothing, and where the box cannot be shown it gives up.
 void showFailure(const std::string& title, const std::string& text);
 
 } // namespace engine

@@ -20,9 +20,10 @@ bool drive(Options options) {
     if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().path();
     options.assetFolder = findAssetFolder();
 
+    std::optional<FolderLock> saves = lockSaves(options);
     std::optional<Window> window;
     if (options.showWindow) window.emplace(gameWindow(options));
-    DesktopGame game(options);
+    DesktopGame game(options, std::move(saves));
     Driver driver(game, window ? [&] { showFrame(*window); } : Callback{});
     game.launch();
 

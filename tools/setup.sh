@@ -5,6 +5,8 @@ GAME_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1-mesa-dri
     libsqlite3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev ca-certificates liblitehtml-dev libgumbo-dev
     python3 python3-pil python3-numpy lame fonts-nanum fonts-mplus
+    # The X server's font for the box that tells why the game cannot start.
+    xfonts-base
 )
 CHECK_PACKAGES=(
     clang-format libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool x11-utils libegl-mesa0

@@ -97,13 +97,12 @@ Borders bordersOf(SDL_Window* window) {
 
 OwnedWindow create(const WindowSettings& settings, const WindowPlace& place, Uint32 flags) {
     flags |= SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     return OwnedWindow{SDL_CreateWindow(settings.title.c_str(), place.x, place.y, static_cast<int>(place.size.width),
                                         static_cast<int>(place.size.height), flags)};
 }
 
 OwnedWindow open(const Subsystem& video, const WindowSettings& settings, const WindowPlace& place) {
-    if (!video.isRunning()) throw std::runtime_error(format("there is no display to open (%s)", SDL_GetError()));
+    if (!video.isRunning()) throw std::runtime_error(format("there is no display to open (%s)", video.whyNotRunning()));
     request(settings.format);
     OwnedWindow window = create(settings, place, SDL_WINDOW_OPENGL);
     if (!window) {
@@ -115,6 +114,8 @@ OwnedWindow open(const Subsystem& video, const WindowSettings& settings, const W
         const int side = static_cast<int>(settings.shortestSide);
         SDL_SetWindowMinimumSize(window.get(), side, side);
     }
+    // Only now: SDL tells the desktop the least size of a window that is not in full screen, and not again later.
+    if (settings.fullscreen) SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     return window;
 }
 
@@ -142,9 +143,9 @@ struct Window::Parts {
     bool isMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
     bool isFullscreen() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN; }
 
-    /// A window manager frames a window only once it is shown, and a fullscreen one once it leaves the full screen.
-    /// The first time that the window is framed, it shrinks if it does not fit with its frame, and the whole is
-    /// centred.
+    /// Once, on the first frame out of full screen that finds the window framed, or after FramingFrames such frames
+    /// without a frame: if the window with its frame does not fit the usable area, it shrinks in its shape until it
+    /// does, and the whole is centred there. No test covers it, since the check runs no window manager.
     void fitFrame() {
         if (framingFramesLeft == 0 || isFullscreen()) return;
         const Borders borders = bordersOf(window.get());
@@ -210,7 +211,7 @@ Window::Presence Window::skipEvents() {
 void Window::present() {
     if (!std::exchange(parts->hasAppeared, true)) {
         SDL_ShowWindow(parts->window.get());
-        // Most window managers have framed the window by now, so that its first picture is at its final size.
+        // Takes in what the desktop has said of the shown window, its frame among it, before the first picture.
         SDL_PumpEvents();
     }
     parts->fitFrame();

@@ -92,7 +92,10 @@ FolderLock::FolderLock(std::string folder) : path(std::move(folder)) {
     std::error_code shownByTheFirstWrite;
     std::filesystem::create_directories(path, shownByTheFirstWrite);
     descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOTDIR) throw std::runtime_error(path + " is not a folder");
+    if (descriptor < 0 && errno == ENOTDIR) {
+        const std::string file = fileInTheWay(path);
+        throw std::runtime_error((file.empty() ? path : file) + " is not a folder");
+    }
     if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
         throw std::runtime_error("another copy of the game is already running on " + path);
@@ -104,6 +107,17 @@ FolderLock::FolderLock(FolderLock&& other) noexcept
 
 FolderLock::~FolderLock() {
     if (descriptor >= 0) close(descriptor);
+}
+
+std::string fileInTheWay(const std::string& folder) {
+    // The nearest of the path's folders that is there tells: below it, nothing is.
+    for (std::filesystem::path path = folder; !path.empty(); path = path.parent_path()) {
+        std::error_code unknown;
+        const std::filesystem::file_status status = std::filesystem::status(path, unknown);
+        if (std::filesystem::exists(status)) return std::filesystem::is_directory(status) ? "" : path.string();
+        if (path == path.root_path()) break;
+    }
+    return "";
 }
 
 std::unique_ptr<Store> openSaveFile(FolderLock folder, SaveTroubleHandler onTrouble) {

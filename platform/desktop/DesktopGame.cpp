@@ -8,19 +8,22 @@
 
 namespace kickvolt {
 
-DesktopGame::DesktopGame(const Options& options, std::unique_ptr<Audio> player, std::optional<FolderLock> saves)
+DesktopGame::DesktopGame(const Options& options, std::optional<FolderLock> saves, std::unique_ptr<Audio> player)
     : screen(options.screen), mode(options.mode),
       engine({options.assetFolder, options.language, options.seed}, std::make_unique<Store>(), std::move(player)),
-      activity(std::make_shared<OfflineActivity>(options.dataFolder)) {
+      activity(std::make_shared<OfflineActivity>(saves ? saves->folder() : "")) {
     engine.messageBox = showNotice;
-    if (!options.dataFolder.empty()) {
-        engine.store = openSaveFile(saves ? std::move(*saves) : FolderLock(options.dataFolder), reportSaveTrouble);
-    }
+    if (saves) engine.store = openSaveFile(std::move(*saves), reportSaveTrouble);
     setActivity(activity);
     application.prepare(screen);
     WebviewManager::get_instance().newsHost = options.newsHost;
     engine.director.replaceScene(std::make_shared<Scene>());
     engine.runFrame();
+}
+
+std::optional<FolderLock> lockSaves(const Options& options) {
+    if (options.dataFolder.empty()) return std::nullopt;
+    return FolderLock(options.dataFolder);
 }
 
 void DesktopGame::launch() {

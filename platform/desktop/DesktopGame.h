@@ -12,11 +12,10 @@ namespace kickvolt {
 /// It starts on an empty scene, with the canvas fitted to the options' screen.
 class DesktopGame {
 public:
-    /// Without a data folder in `options` nothing is saved, and without a `player` nothing is heard. The data
-    /// folder is locked here unless `saves` holds its lock already.
-    /// Throws std::runtime_error if another copy of the game has the folder, or it cannot be one.
-    explicit DesktopGame(const Options& options, std::unique_ptr<Audio> player = {},
-                         std::optional<FolderLock> saves = {});
+    /// The saves are kept in the folder of `saves`, whose lock the game holds for as long as it lives; without it
+    /// nothing is saved. Without a `player` nothing is heard. The options' data folder is not read here.
+    explicit DesktopGame(const Options& options, std::optional<FolderLock> saves = {},
+                         std::unique_ptr<Audio> player = {});
 
     /// Starts the first screen, and runs the frame that brings it on stage.
     void launch();
@@ -32,5 +31,10 @@ public:
     AppDelegate application;
     Shared<Activity> activity;
 };
+
+/// The lock of the options' data folder, or none where they name none. A program that opens a window takes it
+/// first, so that a copy which cannot have the saves shows none.
+/// Throws std::runtime_error if another copy of the game has the folder, or it cannot be one.
+[[nodiscard]] std::optional<FolderLock> lockSaves(const Options& options);
 
 } // namespace kickvolt

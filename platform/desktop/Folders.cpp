@@ -18,11 +18,17 @@ fs::path absolutePathIn(const char* variable) {
 } // namespace
 
 std::string findAssetFolder() {
-    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    for (const char* folder : {"assets", "share/kickvolt"}) {
-        if (fs::exists(prefix / folder / "icon.png")) return prefix / folder;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    // Shared by the build folders of every preset in a checkout, and in share/ where the game is installed.
+    const fs::path built = programFolder.parent_path() / "assets";
+    const fs::path installed = programFolder.parent_path() / "share/kickvolt";
+    for (const fs::path& folder : {built, installed}) {
+        if (fs::exists(folder / "icon.png")) return folder;
     }
-    throw std::runtime_error("the assets are missing from " + (prefix / "assets").string() + "; ./play builds them");
+    // Only a build, which lies in its checkout, has the command that makes them.
+    const bool isBuild = fs::exists(programFolder / "CMakeCache.txt");
+    throw std::runtime_error("the assets are missing from " + built.string() + " and from " + installed.string() +
+                             (isBuild ? "; ./play builds them" : ""));
 }
 
 std::string userDataFolder() {

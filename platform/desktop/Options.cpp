@@ -2,10 +2,10 @@
 
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/SaveFile.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <filesystem>
 #include <string_view>
 
 namespace kickvolt {
@@ -29,9 +29,7 @@ Size parseSize(std::string_view text) {
 /// that is not there yet is made.
 std::string checkDataFolder(const std::string& path) {
     if (path.empty()) return "expected the name of a folder, not an empty one";
-    std::error_code unknown;
-    if (std::filesystem::exists(path, unknown) && !std::filesystem::is_directory(path, unknown))
-        return path + " is not a folder";
+    if (const std::string file = fileInTheWay(path); !file.empty()) return file + " is not a folder";
     return "";
 }
 

@@ -27,7 +27,7 @@ struct Options {
     std::string language = "en";
     std::uint32_t seed = 1;
     std::string assetFolder{};
-    /// Where saves live.
+    /// Where saves live. The game takes them from this folder's lock: see `lockSaves`.
     std::string dataFolder{};
     /// Without one, the game starts at its logo.
     std::optional<LaunchMode> mode{};

@@ -30,11 +30,11 @@ int runGame(int argc, const char* const* argv, const Refusal& refuse) {
     try {
         options.assetFolder = findAssetFolder();
         if (options.dataFolder.empty()) options.dataFolder = userDataFolder();
-        // Before the window, so that a copy which cannot start shows none.
-        FolderLock saves(options.dataFolder);
+        // Before the window, so that a copy which cannot have the saves shows none.
+        std::optional<FolderLock> saves = lockSaves(options);
         window = std::make_unique<Window>(gameWindow(options));
         options.screen = window->launchSize();
-        game = std::make_unique<DesktopGame>(options, openSpeakers(), std::move(saves));
+        game = std::make_unique<DesktopGame>(options, std::move(saves), openSpeakers());
         game->launch();
     } catch (const std::exception& error) {
         logError("kickvolt: %s", error.what());

@@ -10,7 +10,7 @@ namespace kickvolt {
 /// A game whose store holds a young campaign: a tier 2 team one point short of promotion, with money to spend.
 class HubGame : public TestGame {
 public:
-    explicit HubGame(Options options = {}) : TestGame(std::move(options)) {
+    explicit HubGame(const Options& options = {}) : TestGame(options) {
         keys::FX.set(true);
         keys::isContinue.set(true);
         keys::Name.set("Riverside");

@@ -1,7 +1,9 @@
 #include "desktop/Start.h"
+#include "desktop/DesktopGame.h"
 #include "desktop/Folders.h"
 #include "desktop/Options.h"
 #include "engine/SaveFile.h"
+#include "foundation/Keys.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -13,7 +15,6 @@ namespace kickvolt {
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 /// Sets variables of the environment for as long as it lives; a null value unsets one.
 class ScopedEnvironment {
@@ -50,25 +51,31 @@ TEST(Start, IsRefusedBeforeAnyWindowOpensAndSaysWhy) {
     const FolderLock otherCopy(scratch.path() + "/saves");
     // Without a display, a window that opened too soon would end the start with another reason.
     const ScopedEnvironment environment(
-        {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"XDG_DATA_HOME", scratch.path().c_str()}});
+        {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}});
 
     struct Case {
         std::vector<std::string> options;
         int status;
         std::string reason;
         bool toldInBox;
+        /// Where the default folder is made.
+        std::string dataHome{};
     };
     const Case cases[] = {
         {{"--data-dir", ""}, 2, "--data-dir: expected the name of a folder, not an empty one", false},
         {{"--data-dir", file}, 2, file + " is not a folder", false},
+        {{"--data-dir", file + "/"}, 2, file + " is not a folder", false},
+        {{"--data-dir", file + "/saves"}, 2, file + " is not a folder", false},
         {{"--mode", "campaign", "--data-dir", otherCopy.folder()},
          1,
          "another copy of the game is already running on " + otherCopy.folder(),
          true},
-        // The default folder, in XDG_DATA_HOME.
-        {{}, 1, file + " is not a folder", true},
+        // The default folder is a file, and lies in one.
+        {{}, 1, file + " is not a folder", true, scratch.path()},
+        {{}, 1, file + " is not a folder", true, file},
     };
     for (const Case& start : cases) {
+        const ScopedEnvironment dataHome(std::map<std::string, const char*>{{"XDG_DATA_HOME", start.dataHome.c_str()}});
         std::vector<const char*> arguments{"kickvolt"};
         for (const std::string& option : start.options) arguments.push_back(option.c_str());
         std::vector<std::string> told;
@@ -77,11 +84,25 @@ TEST(Start, IsRefusedBeforeAnyWindowOpensAndSaysWhy) {
                                    [&](std::string_view why) { told.emplace_back(why); });
         const std::string logged = testing::internal::GetCapturedStderr();
 
-        SCOPED_TRACE(testing::PrintToString(start.options));
+        SCOPED_TRACE(testing::PrintToString(start.options) + " in " + start.dataHome);
         EXPECT_EQ(status, start.status);
         EXPECT_THAT(logged, HasSubstr(start.reason));
         EXPECT_EQ(told, start.toldInBox ? std::vector{start.reason} : std::vector<std::string>{});
     }
+}
+
+TEST(Start, TheGameKeepsItsSavesUnderTheLockThatItIsHanded) {
+    const TemporaryFolder scratch;
+    const std::string saves = scratch.path() + "/saves";
+    {
+        DesktopGame game({.assetFolder = KICKVOLT_ASSETS}, FolderLock(saves));
+        EXPECT_THROW(FolderLock{saves}, std::runtime_error);
+        keys::Gold.set(5);
+        game.engine.runFrame();
+    }
+    EXPECT_NO_THROW(FolderLock{saves});
+    DesktopGame game({.assetFolder = KICKVOLT_ASSETS}, FolderLock(saves));
+    EXPECT_EQ(keys::Gold.get(), 5);
 }
 
 TEST(Start, SpeaksTheFirstLanguageOfThePlayersThatTheGameHas) {

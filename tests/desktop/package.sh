@@ -18,6 +18,8 @@ game=$scratch/usr/games/kickvolt
 
 depends=$(dpkg-deb --field kickvolt_*.deb Depends)
 [[ $depends == *libsdl2-mixer* && $depends == *litehtml* ]] || fail "both programs' libraries are among: $depends"
+recommends=$(dpkg-deb --field kickvolt_*.deb Recommends)
+[[ $recommends == *xfonts-base* ]] || fail "the message box's font is among: $recommends"
 [[ -x usr/games/kickvolt-web ]] || fail "the page loader lies beside the game"
 grep -q 'SIL OPEN FONT LICENSE' usr/share/doc/kickvolt/copyright || fail "the fonts come with their licence"
 desktop-file-validate usr/share/applications/kickvolt.desktop

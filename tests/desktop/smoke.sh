@@ -22,16 +22,32 @@ eventually() {
     done
 }
 
-# refuses STATUS TEXT COMMAND...: the command ends with that status and one line that holds the text.
+# refuses STATUS PATTERN COMMAND...: the command ends with that status and one line that the pattern matches.
 refuses() {
     local status=0 said
     said=$("${@:3}" 2>&1) || status=$?
-    [[ $status == "$1" && $said == *"$2"* && $said != *$'\n'* ]] || fail "${*:3} ended with $status, saying: $said"
+    # shellcheck disable=SC2053 # The pattern is meant as one.
+    [[ $status == "$1" && $said == $2 && $said != *$'\n'* ]] || fail "${*:3} ended with $status, saying: $said"
 }
 
 # box_says TITLE: prints the window of that title, if there is one. A message box has no class to search by.
 box_says() {
     xwininfo -root -tree | grep -F "\"$1\":" | awk '{ print $1 }' | grep .
+}
+
+# has_least_size WINDOW: the desktop is told that no side of the window may be shrunk below the game's least.
+has_least_size() {
+    xprop -id "$1" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 120 by 120'
+}
+
+# geometry WINDOW: sets X, Y, WIDTH and HEIGHT to where the window lies on the screen.
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+# is_sized WINDOW WIDTH HEIGHT
+is_sized() {
+    geometry "$1" && ((WIDTH == $2 && HEIGHT == $3))
 }
 
 # opens SCREEN XDOTOOL-COMMAND...: gives the input, unless that screen is the last one opened already.
@@ -44,21 +60,46 @@ opens() {
 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy
-refuses 2 "--size" "$game" --size 12
-refuses 1 "no display" "$game"
+refuses 2 "*--size*" "$game" --size 12
+touch file
+refuses 2 "*$scratch/file is not a folder*" "$game" --data-dir "$scratch/file/saves"
+
+# Without a display no box is shown, not even by the program that SDL would start for one.
+mkdir -p box/bin && printf '#!/bin/sh\ntouch "%s/box/shown"\n' "$scratch" >box/bin/zenity && chmod +x box/bin/zenity
+PATH=$scratch/box/bin:$PATH refuses 1 "*there is no display to open (x11 not available)" "$game"
+[[ ! -e box/shown ]] || fail "without a display, no program is started to show a box"
+
+# A copy that is not in a build is told where it looked, but not of the command that builds them.
 mkdir -p moved/bin && cp "$game" moved/bin/kickvolt
-refuses 1 "assets are missing" moved/bin/kickvolt
+refuses 1 "*the assets are missing from $scratch/moved/assets and from $scratch/moved/share/kickvolt" \
+    moved/bin/kickvolt
+
+# The driver, which lies beside the game in a build, takes the saves before it opens a window too.
+driver=$(dirname "$game")/kickvolt-drive
+if [[ -x $driver ]]; then
+    mkdir held
+    refuses 1 "*another copy of the game is already running on held" flock held "$driver" --window --data-dir held \
+        </dev/null
+fi
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 3>display 2>/dev/null &
 eventually "the X server starts" test -s display
 export DISPLAY=:$(<display)
+# The font that SDL's message box asks the X server for.
+xlsfonts -fn '-*-*-medium-r-normal--*-120-*-*-*-*-*-*' 2>/dev/null | grep -q . ||
+    fail "the X server has no font for the message box, which xfonts-base gives"
 
-# Wider than the canvas, which is therefore half size and lies 300 pixels from the left.
-SDL_AUDIODRIVER=absent "$game" --verbose --size 1240x360 2>log &
+# Twice as wide as the screen, so that it opens at 1280x360, where the canvas is half size and lies 320 pixels
+# from the left.
+SDL_AUDIODRIVER=absent "$game" --verbose --size 2560x720 2>log &
 player=$!
 eventually "the window opens" xdotool search --onlyvisible --name '^Kickvolt$' >window
-on_team_button=(mousemove --window "$(<window)" 500 150 click 1)
-on_first_team=(mousemove --window "$(<window)" 385 325 click 1)
+geometry "$(<window)"
+((X >= 0 && Y >= 0 && X + WIDTH <= 1280 && Y + HEIGHT <= 720)) ||
+    fail "a window too large for the screen opens on it, not at ${WIDTH}x$HEIGHT+$X+$Y"
+has_least_size "$(<window)" || fail "the window has a least size"
+on_team_button=(mousemove --window "$(<window)" 520 150 click 1)
+on_first_team=(mousemove --window "$(<window)" 405 325 click 1)
 
 # A second copy opens no window of the game's, and says why in a box, which it waits on before it exits.
 "$game" 2>refused &
@@ -80,3 +121,13 @@ kill -TERM $player
 wait $player || fail "the game ends cleanly"
 ! grep 'missing asset' log || fail "every asset is there"
 [[ -n $(ls kickvolt) ]] || fail "the save is in the user's data folder"
+
+# A window that starts in full screen keeps its least size for when it leaves it, which gives back its own size.
+"$game" --fullscreen --size 640x360 2>log &
+player=$!
+eventually "the window opens in full screen" xdotool search --onlyvisible --name '^Kickvolt$' >window
+xdotool key --window "$(<window)" F11
+eventually "F11 leaves full screen" is_sized "$(<window)" 640 360
+has_least_size "$(<window)" || fail "the window has a least size after a start in full screen"
+kill -TERM $player
+wait $player || fail "the game ends cleanly after a start in full screen"

@@ -185,7 +185,7 @@ TEST_F(SaveFileTest, OnAFullDiskItSaysSoOncePlaysOnAndCatchesUpLater) {
     EXPECT_EQ(open()->all(), (Store::Values{{"Gold", 1}, {"Vexel", 2}, {"Win", 3}}));
 }
 
-TEST_F(SaveFileTest, AWriteThatRunsOutOfRoomLeavesNoDraft) {
+TEST_F(SaveFileTest, AWriteThatFailsLeavesNoDraft) {
     const std::string snapshot = folder + "/snapshot.db";
     fs::create_directories(folder);
     ASSERT_TRUE(writeSnapshot(snapshot, {{"Gold", 1}}));
@@ -207,6 +207,11 @@ TEST_F(SaveFileTest, AWriteThatRunsOutOfRoomLeavesNoDraft) {
         EXPECT_EQ(namesInFolder(), before);
     }
     EXPECT_EQ(readSnapshot(snapshot), (Store::Values{{"Gold", 1}}));
+
+    // The draft is written whole, and only then fails to take the place of a folder.
+    fs::create_directories(folder + "/blocked.db/inside");
+    EXPECT_FALSE(writeSnapshot(folder + "/blocked.db", {{"Gold", 3}}));
+    EXPECT_EQ(namesInFolder().size(), before.size() + 1);
 }
 
 TEST_F(SaveFileTest, ReadsAFolderThatItCannotWrite) {

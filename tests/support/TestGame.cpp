@@ -56,8 +56,8 @@ Options withAssets(Options options) {
 
 } // namespace
 
-TestGame::TestGame(Options options)
-    : game(withAssets(std::move(options)), std::make_unique<RecordingAudio>(*this)), driver(game) {
+TestGame::TestGame(const Options& options)
+    : game(withAssets(options), lockSaves(options), std::make_unique<RecordingAudio>(*this)), driver(game) {
     setActivity(std::make_shared<RecordingActivity>(*this));
 }
 

@@ -15,7 +15,7 @@ namespace kickvolt {
 class TestGame {
 public:
     /// Give `options` a data folder to use a real save file.
-    explicit TestGame(Options options = {});
+    explicit TestGame(const Options& options = {});
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
     ~TestGame();

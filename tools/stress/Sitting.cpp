@@ -33,7 +33,8 @@ Options optionsOf(std::uint32_t seed, const std::string& dataFolder) {
             .mode = Modes[seed / 3 % 3]};
 }
 
-Sitting::Sitting(const Options& options, Callback afterFrame) : game(options), driver(game, std::move(afterFrame)) {}
+Sitting::Sitting(const Options& options, Callback afterFrame)
+    : game(options, lockSaves(options)), driver(game, std::move(afterFrame)) {}
 
 Sitting::~Sitting() {
     // The last scene leaves while the driver's clock still stands.
