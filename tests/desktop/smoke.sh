@@ -69,10 +69,12 @@ mkdir -p box/bin && printf '#!/bin/sh\ntouch "%s/box/shown"\n' "$scratch" >box/b
 PATH=$scratch/box/bin:$PATH refuses 1 "*there is no display to open (x11 not available)" "$game"
 [[ ! -e box/shown ]] || fail "without a display, no program is started to show a box"
 
-# A copy that is not in a build is told where it looked, but not of the command that builds them.
+# A copy is told where it looked, and only one in a build of the command that builds them.
 mkdir -p moved/bin && cp "$game" moved/bin/kickvolt
 refuses 1 "*the assets are missing from $scratch/moved/assets and from $scratch/moved/share/kickvolt" \
     moved/bin/kickvolt
+touch moved/bin/CMakeCache.txt
+refuses 1 "*share/kickvolt; ./play builds them" moved/bin/kickvolt
 
 # The driver, which lies beside the game in a build, takes the saves before it opens a window too.
 driver=$(dirname "$game")/kickvolt-drive
