@@ -211,7 +211,9 @@ TEST_F(SaveFileTest, AWriteThatFailsLeavesNoDraft) {
     // The draft is written whole, and only then fails to take the place of a folder.
     fs::create_directories(folder + "/blocked.db/inside");
     EXPECT_FALSE(writeSnapshot(folder + "/blocked.db", {{"Gold", 3}}));
-    EXPECT_EQ(namesInFolder().size(), before.size() + 1);
+    std::set<std::string> withFolder = before;
+    withFolder.insert("blocked.db");
+    EXPECT_EQ(namesInFolder(), withFolder);
 }
 
 TEST_F(SaveFileTest, ReadsAFolderThatItCannotWrite) {
