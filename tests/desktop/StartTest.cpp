@@ -91,6 +91,30 @@ TEST(Start, IsRefusedBeforeAnyWindowOpensAndSaysWhy) {
     }
 }
 
+TEST(Start, KeepsTheSavesInTheUsersDataFolder) {
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/data", "/home/player", "/data/kickvolt"},
+        {"/data", nullptr, "/data/kickvolt"},
+        // Where the variable is of no use, the usual desktop's folder.
+        {nullptr, "/home/player", "/home/player/.local/share/kickvolt"},
+        {"", "/home/player", "/home/player/.local/share/kickvolt"},
+        {"data", "/home/player", "/home/player/.local/share/kickvolt"},
+    };
+    for (const Case& user : cases) {
+        const ScopedEnvironment environment({{"XDG_DATA_HOME", user.dataHome}, {"HOME", user.home}});
+        EXPECT_EQ(userDataFolder(), user.folder) << (user.dataHome ? user.dataHome : "unset");
+    }
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+        const ScopedEnvironment environment({{"XDG_DATA_HOME", nullptr}, {"HOME", home}});
+        EXPECT_THROW(userDataFolder(), std::runtime_error) << (home ? home : "unset");
+    }
+}
+
 TEST(Start, TheGameKeepsItsSavesUnderTheLockThatItIsHanded) {
     const TemporaryFolder scratch;
     const std::string saves = scratch.path() + "/saves";

@@ -1,5 +1,7 @@
 #include "engine/SaveFile.h"
 #include "desktop/Folders.h"
+#include "engine/Format.h"
+#include "engine/sqlite/Database.h"
 
 #include <cmath>
 #include <csignal>
@@ -9,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +32,50 @@ std::string contentsOf(const std::string& file) {
 void overwrite(const std::string& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
+
+/// While it lives, SQLite reads every database through it, and reading fails as on a faulty drive until `mend`.
+class FailingDrive {
+public:
+    FailingDrive() : system(*sqlite3_vfs_find(nullptr)), drive(system) {
+        drive.zName = "failing drive";
+        drive.xOpen = openFile;
+        current = this;
+        sqlite3_vfs_register(&drive, 1);
+    }
+    FailingDrive(const FailingDrive&) = delete;
+    FailingDrive& operator=(const FailingDrive&) = delete;
+    ~FailingDrive() {
+        sqlite3_vfs_unregister(&drive);
+        current = nullptr;
+    }
+
+    void mend() { failing = false; }
+
+private:
+    // The system's own file does the work, with only its way of reading replaced.
+    static int openFile(sqlite3_vfs* /*drive*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        sqlite3_vfs& system = current->system;
+        const int result = system.xOpen(&system, name, file, flags, outFlags);
+        if (result == SQLITE_OK && file->pMethods) {
+            current->methods = *file->pMethods;
+            current->methods.xRead = read;
+            current->systemRead = file->pMethods->xRead;
+            file->pMethods = &current->methods;
+        }
+        return result;
+    }
+
+    static int read(sqlite3_file* file, void* buffer, int bytes, sqlite3_int64 offset) {
+        return current->failing ? SQLITE_IOERR_READ : current->systemRead(file, buffer, bytes, offset);
+    }
+
+    static inline FailingDrive* current = nullptr;
+    sqlite3_vfs system;
+    sqlite3_vfs drive;
+    sqlite3_io_methods methods{};
+    int (*systemRead)(sqlite3_file*, void*, int, sqlite3_int64) = nullptr;
+    bool failing = true;
+};
 
 class SaveFileTest : public testing::Test {
 protected:
@@ -56,6 +103,29 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0);
+    }
+
+    /// Root may read and write any file, so a test of the player's rights runs as nobody.
+    static void actAsPlayer() {
+        constexpr uid_t Nobody = 65534;
+        ASSERT_TRUE(getuid() != 0 || setuid(Nobody) == 0);
+    }
+
+    /// Lets the player make, rename and remove files in the folder.
+    void openFolderToPlayer() const {
+        fs::create_directories(folder);
+        fs::permissions(root.path(), fs::perms(0755));
+        fs::permissions(folder, fs::perms::all);
+    }
+
+    /// Leaves the commit in the log, as a process that dies does.
+    void diesAfterCommitting(std::string_view key, Store::Value value) {
+        inChildProcess([&] {
+            const auto store = open();
+            setAndCommit(*store, key, value);
+            _exit(0);
+        });
+        ASSERT_TRUE(fs::exists(sqlite::logOf(saveFile)));
     }
 
     /// As a full disk does, once a file would grow past `bytes`.
@@ -222,8 +292,7 @@ TEST_F(SaveFileTest, ReadsAFolderThatItCannotWrite) {
         for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms(0444));
         fs::permissions(folder, fs::perms(0555));
         inChildProcess([&] {
-            constexpr uid_t Nobody = 65534;
-            ASSERT_TRUE(getuid() != 0 || setuid(Nobody) == 0);
+            actAsPlayer();
             const auto store = open();
             EXPECT_EQ(store->get<int>("Gold"), gold);
             setAndCommit(*store, "Gold", 99);
@@ -236,12 +305,110 @@ TEST_F(SaveFileTest, ReadsAFolderThatItCannotWrite) {
     expectReadOnly(1);
 
     // A process that dies leaves its last commits in the log.
+    diesAfterCommitting("Gold", 2);
+    expectReadOnly(2);
+}
+
+TEST_F(SaveFileTest, ASaveThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    setAndCommit(*open(), "Gold", 5);
+    const std::string saved = contentsOf(saveFile);
+    openFolderToPlayer();
+    const auto playOn = [&](const std::function<void()>& mend) {
+        const auto store = open();
+        EXPECT_THAT(troubles, ElementsAre(SaveTrouble::CannotWrite));
+        mend();
+        setAndCommit(*store, "Gold", 6);
+    };
+
+    fs::permissions(saveFile, fs::perms::none);
     inChildProcess([&] {
+        actAsPlayer();
+        playOn([] {});
+    });
+    fs::permissions(saveFile, fs::perms(0644));
+    EXPECT_TRUE(contentsOf(saveFile) == saved) << "without the right to read it";
+
+    inChildProcess([&] {
+        FailingDrive drive;
+        playOn([&] { drive.mend(); });
+    });
+    EXPECT_TRUE(contentsOf(saveFile) == saved) << "after an input/output error";
+    EXPECT_EQ(namesInFolder(), std::set<std::string>{"save.db"});
+    EXPECT_EQ(open()->get<int>("Gold"), 5);
+}
+
+TEST_F(SaveFileTest, AfterAWriteFailsTheNextChangeReachesTheFileOnceTheCauseIsGone) {
+    openFolderToPlayer();
+    inChildProcess([&] {
+        actAsPlayer();
+        setAndCommit(*open(), "Gold", 1);
+        fs::permissions(saveFile, fs::perms(0444));
         const auto store = open();
         setAndCommit(*store, "Gold", 2);
-        _exit(0);
+        fs::permissions(saveFile, fs::perms(0644));
+        setAndCommit(*store, "Vexel", 3);
+        EXPECT_THAT(troubles, ElementsAre(SaveTrouble::CannotWrite));
     });
-    expectReadOnly(2);
+    EXPECT_EQ(open()->all(), (Store::Values{{"Gold", 2}, {"Vexel", 3}}));
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsSetAsideWithItsLog) {
+    // Several pages, so that the damage lies in one that the log does not hold.
+    Store::Values values{{"Team", "Dragons"s}};
+    for (int key = 0; key < 40; ++key) values[format("Page%02d", key)] = std::string(400, 'p');
+    {
+        const auto store = open();
+        store->replaceAll(values);
+        store->commit();
+    }
+    diesAfterCommitting("Gold", 2);
+    const std::string sound = contentsOf(saveFile);
+    overwrite(saveFile, std::string(sound).replace(sound.find("Dragons"), 1, "W"));
+    EXPECT_THAT(open()->all(), IsEmpty());
+    ASSERT_THAT(troubles, ElementsAre(SaveTrouble::Damaged));
+
+    // Once mended, the copy that was set aside holds the last commit.
+    overwrite(troubledFile, sound);
+    values["Gold"] = 2;
+    EXPECT_EQ(readSnapshot(troubledFile), values);
+}
+
+TEST_F(SaveFileTest, ANewFileTakesInNoLogOfAnEarlierOne) {
+    setAndCommit(*open(), "Team", "Dragons"s);
+    diesAfterCommitting("Gold", 2);
+    // As a player may do after a crash.
+    fs::remove(saveFile);
+    setAndCommit(*open(), "Vexel", 3);
+    EXPECT_EQ(open()->all(), (Store::Values{{"Vexel", 3}}));
+    EXPECT_THAT(troubles, IsEmpty());
+}
+
+/// All that the file's table and checksum hold.
+std::vector<sqlite::Database::Row> rowsOf(const std::string& file) {
+    sqlite::Database database = sqlite::Database::openToRead(file);
+    std::vector<sqlite::Database::Row> rows = database.run("SELECT * FROM store");
+    rows.push_back(database.run("PRAGMA user_version").at(0));
+    return rows;
+}
+
+// The save of the first version is kept as it was written: every later one has to read it, and so far each writes
+// the very same rows.
+TEST_F(SaveFileTest, ReadsTheSaveOfTheFirstVersionAndWritesItAlike) {
+    const Store::Values values{{"Gold", -1234567},
+                               {"isTuto", true},
+                               {"third", 1.0f / 3},
+                               {"Local.Packed1", 1.255e18 + 256},
+                               {"Team", "갓즈 'Rovers'"s}};
+    fs::create_directories(folder);
+    fs::copy_file(FIRST_SAVE, saveFile);
+    EXPECT_EQ(open()->all(), values);
+    EXPECT_THAT(troubles, IsEmpty());
+
+    fs::remove(saveFile);
+    const auto store = open();
+    store->replaceAll(values);
+    store->commit();
+    EXPECT_EQ(rowsOf(saveFile), rowsOf(FIRST_SAVE));
 }
 
 TEST_F(SaveFileTest, RefusesASecondCopyWhileTheFirstRuns) {
