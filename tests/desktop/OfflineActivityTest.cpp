@@ -6,9 +6,11 @@
 #include "foundation/GameData.h"
 #include "foundation/GameSharing.h"
 #include "foundation/PVPManager.h"
+#include "frontend/TeamRecords.h"
 #include "support/TestGame.h"
 
 #include <filesystem>
+#include <set>
 
 namespace kickvolt {
 namespace {
@@ -109,6 +111,24 @@ TEST_F(OfflineActivityTest, EachExchangeBringsAnotherTeamOfLikeStrength) {
         EXPECT_NE(exchange.enemyData.name, exchange.myData.name);
         EXPECT_NEAR(exchange.enemyData.stats().total(), builtInStats(team).total(), 20) << team;
         EXPECT_NEAR(exchange.myData.rank, TeamCount - team, TeamsPerTier) << team;
+    }
+}
+
+TEST_F(OfflineActivityTest, TheRivalIsNeverTheClubThatThePlayerRegistered) {
+    PVPManager& exchange = PVPManager::getInstance();
+    // Each is among the twelve that are nearest to itself in strength, and so would come about once in twelve.
+    for (const int team : {1, 33, TeamCount - 1}) {
+        startCampaignWith(team, {});
+        registerCampaignTeam();
+        exchange.SaveMyData();
+        std::set<std::string> rivals;
+        for (int draw = 0; draw < 100; ++draw) {
+            sendRival();
+            wait(1);
+            rivals.insert(exchange.enemyData.name);
+        }
+        EXPECT_GT(rivals.size(), 1U);
+        EXPECT_FALSE(rivals.contains(std::string(builtInName(team).nickname))) << team;
     }
 }
 

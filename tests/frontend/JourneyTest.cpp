@@ -69,9 +69,12 @@ TEST(Journey, TwoPlayersStartOnTheFormationScreenWithTwoFreeTeams) {
     TestGame players({.mode = LaunchMode::TwoPlayers});
     players.game.launch();
     EXPECT_NE(keys::Type1p.get(), keys::Type2p.get());
-    const int before = keys::Formation2p.get();
-    players.run("click ui/b_arrow2.png 1");
-    EXPECT_EQ(keys::Formation2p.get(), (before + 1) % FormationCount);
+    // Each side's next formation, from the left.
+    for (const auto& [column, formation] : {std::pair{0, keys::Formation1p}, {1, keys::Formation2p}}) {
+        const int before = formation.get();
+        players.run(format("click ui/b_arrow2.png %d", column));
+        EXPECT_EQ(formation.get(), (before + 1) % FormationCount) << column;
+    }
     playOut(players);
 }
 

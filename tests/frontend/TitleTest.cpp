@@ -65,6 +65,18 @@ TEST_F(Title, OnTheFirstRunOnlyTeamActsAndAfterItEveryEntryOpens) {
     }
 }
 
+TEST_F(Title, PVPStaysClosedUntilATeamIsRegistered) {
+    // Team selection was opened, and left before a team was chosen.
+    keys::PVPCheck.set(false);
+    const auto pvpOpens = [this] {
+        run("open TitleScene \n click free/fb_exhibition.png \n click ui/b_pvp.png \n wait 60");
+        return sceneName() == "FormationScene";
+    };
+    EXPECT_FALSE(pvpOpens());
+    run("open TitleScene \n click free/fb_team.png \n click free/fb_teamselect1_1.png 0");
+    EXPECT_TRUE(pvpOpens());
+}
+
 TEST_F(Title, TheExhibitionMenuLeavesNothingBehindWhenItCloses) {
     run("open TitleScene");
     const int nodes = nodesUnder(scene());

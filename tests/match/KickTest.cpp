@@ -61,6 +61,26 @@ TEST_F(Kick, WhenBothSidesTakeTheBallOnlyTheComputerKicks) {
     EXPECT_LT(scene.flight.ballVelocity.x, 0);
 }
 
+TEST_F(Kick, OfTwoTeamMatesOnALooseBallOnlyTheFirstMeetsIt) {
+    const auto bothRunAtTheBall = [this] {
+        for (const int index : {4, 5}) runAt(away(index), Midfield - Vec2{0, 10});
+        match().checkBall();
+    };
+    start();
+    fly(home(1), Midfield, Rising);
+    bothRunAtTheBall();
+    EXPECT_EQ(away(4).aniState, AniKnockBack);
+    EXPECT_EQ(away(5).aniState, AniRun);
+
+    start();
+    fly(home(1), Midfield, Dropping);
+    bothRunAtTheBall();
+    EXPECT_EQ(&match().kicker(), &away(4));
+    wait(2 * FramesPerSecond);
+    EXPECT_EQ(std::ranges::count_if(sounds, [](const std::string& sound) { return sound.starts_with("sound/kick"); }),
+              1);
+}
+
 TEST_F(Kick, ARisingBallFellsAnOutfieldPlayerUnlessItHasJustBeenCaught) {
     GameScene& scene = start();
     fly(home(1), Midfield, Rising);

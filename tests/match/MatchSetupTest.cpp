@@ -89,16 +89,26 @@ TEST_F(MatchSetup, AModeThatThisVersionDoesNotKnowOnlyKicksOff) {
 }
 
 TEST_F(MatchSetup, TheSidesLineUpInTheirFormationsFacingEachOther) {
+    keys::Formation1p.set(3);
     keys::Formation2p.set(8);
     GameScene& game = open();
-    std::string roles;
-    for (const Player& player : game.away().players) {
-        roles += player.roleLabel->text().front();
-        const Vec2 spot = g_FormationData[8][player.index];
-        EXPECT_EQ(player.position(), (Vec2{4 * (1620 - spot.x), 4 * spot.y}));
-        EXPECT_FALSE(player.isFlipped());
+    const struct {
+        PlayerTeam team;
+        int formation;
+        std::string roles;
+    } sides[]{{TeamHome, 3, "FFMMMMDDDDG"}, {TeamAway, 8, "FFFFFMMDDDG"}};
+    for (const auto& [team, formation, expected] : sides) {
+        std::string roles;
+        for (const Player& player : game.sides[team].players) {
+            roles += player.roleLabel->text().front();
+            // The kicker waits at the centre spot.
+            if (&player == &game.kicker()) continue;
+            const Vec2 spot = g_FormationData[formation][player.index];
+            EXPECT_EQ(player.position(), (Vec2{4 * (team == TeamHome ? spot.x : 1620 - spot.x), 4 * spot.y}));
+            EXPECT_EQ(player.isFlipped(), team == TeamHome);
+        }
+        EXPECT_EQ(roles, expected);
     }
-    EXPECT_EQ(roles, "FFFFFMMDDDG");
     EXPECT_EQ(game.kicker().position(), (Vec2{3240 - 42, 1890 - 48}));
     EXPECT_TRUE(game.kicker().isFlipped());
 
