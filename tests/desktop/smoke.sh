@@ -3,15 +3,26 @@
 set -euo pipefail
 game=$(readlink -f "$1")
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
 touch log
 
+reported=0
 fail() {
+    reported=1
     echo "FAILED: $1"
     cat log
     exit 1
 }
+
+# A command that fails outside the checks ends the test too, and says which it was.
+finish() {
+    local status=$? command=$BASH_COMMAND
+    ((status == 0 || reported)) || { echo "FAILED: $command ended with status $status" && cat log; }
+    kill $(jobs -p) 2>/dev/null || true
+    wait
+    rm -rf "$scratch"
+}
+trap finish EXIT
 
 # eventually WHAT COMMAND...: a loaded machine may take long, so nothing here counts on a time.
 eventually() {
@@ -30,14 +41,23 @@ refuses() {
     [[ $status == "$1" && $said == $2 && $said != *$'\n'* ]] || fail "${*:3} ended with $status, saying: $said"
 }
 
-# box_says TITLE: prints the window of that title, if there is one. A message box has no class to search by.
+# Each check reads a tool's whole answer before it looks at it: a reader that stops at the first match would leave
+# the tool to die of a broken pipe, and fail the check, whenever the tool is still writing.
+
+# game_window: sets window to the game's visible window, if there is one.
+game_window() {
+    window=$(xdotool search --onlyvisible --name '^Kickvolt$')
+}
+
+# box_says TITLE: sets box to the window of that title, if there is one. A message box has no class to search by.
 box_says() {
-    xwininfo -root -tree | grep -F "\"$1\":" | awk '{ print $1 }' | grep .
+    box=$(xwininfo -root -tree | awk -v title="\"$1\":" 'index($0, title) { print $1 }')
+    [[ -n $box ]]
 }
 
 # has_least_size WINDOW: the desktop is told that no side of the window may be shrunk below the game's least.
 has_least_size() {
-    xprop -id "$1" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 120 by 120'
+    [[ $(xprop -id "$1" WM_NORMAL_HINTS) == *'program specified minimum size: 120 by 120'* ]]
 }
 
 # geometry WINDOW: sets X, Y, WIDTH and HEIGHT to where the window lies on the screen.
@@ -88,27 +108,27 @@ Xvfb -displayfd 3 -screen 0 1280x720x24 3>display 2>/dev/null &
 eventually "the X server starts" test -s display
 export DISPLAY=:$(<display)
 # The font that SDL's message box asks the X server for.
-xlsfonts -fn '-*-*-medium-r-normal--*-120-*-*-*-*-*-*' 2>/dev/null | grep -q . ||
+[[ -n $(xlsfonts -fn '-*-*-medium-r-normal--*-120-*-*-*-*-*-*' 2>/dev/null) ]] ||
     fail "the X server has no font for the message box, which xfonts-base gives"
 
 # Twice as wide as the screen, so that it opens at 1280x360, where the canvas is half size and lies 320 pixels
 # from the left.
 SDL_AUDIODRIVER=absent "$game" --verbose --size 2560x720 2>log &
 player=$!
-eventually "the window opens" xdotool search --onlyvisible --name '^Kickvolt$' >window
-geometry "$(<window)"
+eventually "the window opens" game_window
+geometry "$window"
 ((X >= 0 && Y >= 0 && X + WIDTH <= 1280 && Y + HEIGHT <= 720)) ||
     fail "a window too large for the screen opens on it, not at ${WIDTH}x$HEIGHT+$X+$Y"
-has_least_size "$(<window)" || fail "the window has a least size"
-on_team_button=(mousemove --window "$(<window)" 520 150 click 1)
-on_first_team=(mousemove --window "$(<window)" 405 325 click 1)
+has_least_size "$window" || fail "the window has a least size"
+on_team_button=(mousemove --window "$window" 520 150 click 1)
+on_first_team=(mousemove --window "$window" 405 325 click 1)
 
 # A second copy opens no window of the game's, and says why in a box, which it waits on before it exits.
 "$game" 2>refused &
 second=$!
 eventually "a second copy shows why it cannot start" box_says "Kickvolt cannot start"
 [[ $(xdotool search --name '^Kickvolt$' | wc -l) == 1 ]] || fail "a second copy opens no window of its own"
-xdotool key --window "$(box_says "Kickvolt cannot start")" Return
+xdotool key --window "$box" Return
 status=0
 wait $second || status=$?
 [[ $status == 1 && $(<refused) == *"already running"* ]] || fail "a second copy ends with $status, saying: $(<refused)"
@@ -127,9 +147,9 @@ wait $player || fail "the game ends cleanly"
 # A window that starts in full screen keeps its least size for when it leaves it, which gives back its own size.
 "$game" --fullscreen --size 640x360 2>log &
 player=$!
-eventually "the window opens in full screen" xdotool search --onlyvisible --name '^Kickvolt$' >window
-xdotool key --window "$(<window)" F11
-eventually "F11 leaves full screen" is_sized "$(<window)" 640 360
-has_least_size "$(<window)" || fail "the window has a least size after a start in full screen"
+eventually "the window opens in full screen" game_window
+xdotool key --window "$window" F11
+eventually "F11 leaves full screen" is_sized "$window" 640 360
+has_least_size "$window" || fail "the window has a least size after a start in full screen"
 kill -TERM $player
 wait $player || fail "the game ends cleanly after a start in full screen"
