@@ -18,6 +18,7 @@ fail() {
 finish() {
     local status=$? command=$BASH_COMMAND
     ((status == 0 || reported)) || { echo "FAILED: $command ended with status $status" && cat log; }
+    # shellcheck disable=SC2046 # One word for each job.
     kill $(jobs -p) 2>/dev/null || true
     wait
     rm -rf "$scratch"
