@@ -391,14 +391,26 @@ std::vector<sqlite::Database::Row> rowsOf(const std::string& file) {
     return rows;
 }
 
-// The save of the first version is kept as it was written: every later one has to read it, and so far each writes
-// the very same rows.
+// A save in the first version's format, with each form that a value takes in it: every later version has to read
+// it, and so far each writes the very same rows. A first run's save already holds false flags.
 TEST_F(SaveFileTest, ReadsTheSaveOfTheFirstVersionAndWritesItAlike) {
     const Store::Values values{{"Gold", -1234567},
+                               {"Vexel", 0},
+                               {"PVPWin", std::numeric_limits<int>::max()},
                                {"isTuto", true},
+                               {"isContinue", false},
                                {"third", 1.0f / 3},
+                               {"SkinColor_B0", 150.0f},
+                               {"MyColor10", 0.0f},
+                               {"minusZero", -0.0f},
+                               {"minusHalf", -0.5f},
+                               {"tiny", 1e-5f},
+                               {"huge", 3e38f},
                                {"Local.Packed1", 1.255e18 + 256},
-                               {"Team", "갓즈 'Rovers'"s}};
+                               {"Local.Packed2", 0.0},
+                               {"minusTenth", -0.1},
+                               {"Team", "갓즈 'Rovers'"s},
+                               {"PVPMYID", ""s}};
     fs::create_directories(folder);
     fs::copy_file(FIRST_SAVE, saveFile);
     EXPECT_EQ(open()->all(), values);
