@@ -1,5 +1,10 @@
 #include "HubTest.h"
 
+#include "engine/Window.h"
+
+#include <SDL.h>
+#include <cstdlib>
+
 namespace kickvolt {
 namespace {
 
@@ -131,6 +136,80 @@ TEST(HubNames, AreStoredAndShownAsTypedUpToEightCharacters) {
 
         hub.run("click ui/b_sptraining.png 0\n click ui/pb_ok.png\n wait 62");
         EXPECT_THAT(hub.texts(), Contains(promotion));
+    }
+}
+
+/// The desktop's keyboard, whose keys reach the game through a real window that SDL opens without a display. Open it
+/// before the game, which the window must outlive.
+class Keyboard {
+public:
+    /// One key that gives text. SDL reports it only while the window takes text, one event for each key.
+    void key(const char* text) {
+        deliver([&](SDL_Event& event) {
+            if (!SDL_IsTextInputActive()) return false;
+            event.type = SDL_TEXTINPUT;
+            SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+            return true;
+        });
+    }
+
+    void backspace() {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            deliver([&](SDL_Event& event) {
+                event.type = type;
+                event.key.keysym.sym = SDLK_BACKSPACE;
+                return true;
+            });
+        }
+    }
+
+private:
+    static WindowSettings headless() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        return {.title = "Kickvolt", .size = {1280, 720}};
+    }
+
+    /// As each frame does, the window first takes in what has changed since the last one.
+    template <class Fill> void deliver(const Fill& fill) {
+        window.handleEvents();
+        SDL_Event event{};
+        if (fill(event)) SDL_PushEvent(&event);
+        window.handleEvents();
+    }
+
+    Window window{headless()};
+};
+
+TEST(HubNames, KeysTypedOneByOneStopAtEightCharactersAndBackspaceFreesOnePlace) {
+    Keyboard keyboard;
+    const struct {
+        const char* language;
+        std::vector<const char*> keys;
+        const char* full;
+        const char* corrected;
+    } cases[] = {
+        {"en", {"L", "i", "g", "h", "t", "n", "i", "n", "g", "s"}, "Lightnin", "Lightni!"},
+        {"ko", {"번", "개", "축", "구", "단", "최", "고", "다", "요"}, "번개축구단최고다", "번개축구단최고!"},
+    };
+    for (const auto& [language, keys, full, corrected] : cases) {
+        SCOPED_TRACE(language);
+        HubGame hub({.language = language});
+        hub.openHub();
+        hub.run(OpenEditor);
+        hub.driver.tap(NameTab);
+        for (const Vec2 box : {ClubBox, NicknameBox}) {
+            hub.driver.tap(box);
+            for (const char* key : keys) keyboard.key(key);
+            EXPECT_EQ(hub.timesShown(full), 1) << testing::PrintToString(hub.texts());
+            keyboard.backspace();
+            keyboard.key("!");
+            keyboard.key("?");
+            EXPECT_EQ(hub.timesShown(corrected), box == ClubBox ? 1 : 2) << testing::PrintToString(hub.texts());
+        }
+        hub.run("click ui/pb_ok.png");
+        EXPECT_EQ(keys::Name.get(), corrected);
+        EXPECT_EQ(keys::Team.get(), corrected);
     }
 }
 

@@ -4,12 +4,14 @@
 #include "desktop/Options.h"
 #include "engine/SaveFile.h"
 #include "foundation/Keys.h"
+#include "support/TestGame.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace kickvolt {
 namespace {
@@ -66,6 +68,7 @@ TEST(Start, IsRefusedBeforeAnyWindowOpensAndSaysWhy) {
         {{"--data-dir", file}, 2, file + " is not a folder", false},
         {{"--data-dir", file + "/"}, 2, file + " is not a folder", false},
         {{"--data-dir", file + "/saves"}, 2, file + " is not a folder", false},
+        {{"--mode", "league"}, 2, "--mode: league not in {campaign,two-player}", false},
         {{"--mode", "campaign", "--data-dir", otherCopy.folder()},
          1,
          "another copy of the game is already running on " + otherCopy.folder(),
@@ -88,6 +91,61 @@ TEST(Start, IsRefusedBeforeAnyWindowOpensAndSaysWhy) {
         EXPECT_EQ(status, start.status);
         EXPECT_THAT(logged, HasSubstr(start.reason));
         EXPECT_EQ(told, start.toldInBox ? std::vector{start.reason} : std::vector<std::string>{});
+    }
+}
+
+/// The screen that the game opens first, started with these arguments, the program's name first, as `main` has them.
+std::string firstScreenOf(const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv;
+    argv.reserve(arguments.size());
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    Options options;
+    EXPECT_EQ(parseOptions(Program::Game, static_cast<int>(argv.size()), argv.data(), options), std::nullopt);
+    TestGame game(options);
+    game.game.launch();
+    return game.sceneName();
+}
+
+// A new player's campaign begins with its opening, and two players begin by choosing their formations.
+constexpr auto Logo = "LogoScene";
+constexpr auto Campaign = "OpeningScene";
+constexpr auto TwoPlayers = "FormationScene";
+
+TEST(Start, EachModeOpensItsOwnFirstScreen) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"kickvolt"}, Logo},
+        {{"kickvolt", "--mode", "campaign"}, Campaign},
+        {{"kickvolt", "--mode", "two-player"}, TwoPlayers},
+    };
+    for (const auto& [arguments, screen] : cases) EXPECT_EQ(firstScreenOf(arguments), screen) << arguments.back();
+}
+
+/// The command of each group of the desktop entry, by the group's name, split into its arguments.
+std::map<std::string, std::vector<std::string>> commandsOf(const std::string& desktopEntry) {
+    std::map<std::string, std::vector<std::string>> commands;
+    std::ifstream file(desktopEntry);
+    EXPECT_TRUE(file) << desktopEntry;
+    std::string group;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with('[')) group = line.substr(1, line.find(']') - 1);
+        if (!line.starts_with("Exec=")) continue;
+        std::istringstream words(line.substr(line.find('=') + 1));
+        for (std::string word; words >> word;) commands[group].push_back(word);
+    }
+    return commands;
+}
+
+TEST(Start, EachActionOfTheMenuEntryOpensTheModeThatItNames) {
+    const std::map<std::string, std::string> screens{
+        {"Desktop Entry", Logo},
+        {"Desktop Action campaign", Campaign},
+        {"Desktop Action two-player", TwoPlayers},
+    };
+    const auto commands = commandsOf(DESKTOP_ENTRY);
+    ASSERT_EQ(commands.size(), screens.size());
+    for (const auto& [group, screen] : screens) {
+        ASSERT_TRUE(commands.contains(group)) << group;
+        EXPECT_EQ(firstScreenOf(commands.at(group)), screen) << group;
     }
 }
 
