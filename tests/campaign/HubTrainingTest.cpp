@@ -1,11 +1,14 @@
 #include "HubTest.h"
 
+#include <cctype>
 #include <climits>
+#include <map>
 
 namespace kickvolt {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 constexpr int AnimationFrames = 60;
@@ -61,6 +64,57 @@ TEST_F(HubTest, EachButtonBuysItsTrainingAndStoresItWithThePayment) {
     openHub();
     EXPECT_EQ(timesShown("2400"), StatCount);
     EXPECT_EQ(timesShown("8"), StatCount);
+}
+
+/// A column of the training popup's table of stats, from the top down: a number and its colour for each stat.
+using StatColumn = std::vector<std::pair<std::string, Color>>;
+
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+/// The open popup's columns of three numbers, from left to right.
+std::vector<StatColumn> statColumns() {
+    std::map<int, std::vector<const Label*>> byRightEdge;
+    for (const auto& child : TestGame::spriteOf("ui/popup_table.png")->children()) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (label && isNumber(label->text())) {
+            byRightEdge[static_cast<int>(std::lround(child->bounds().right()))].push_back(label);
+        }
+    }
+    std::vector<StatColumn> columns;
+    for (auto& [rightEdge, labels] : byRightEdge) {
+        if (labels.size() != StatCount) continue;
+        std::ranges::sort(labels, std::greater{}, [](const Label* label) { return label->position().y; });
+        auto& column = columns.emplace_back();
+        for (const Label* label : labels) column.emplace_back(label->text(), label->tint());
+    }
+    return columns;
+}
+
+TEST_F(HubTest, ThePopupShowsTodaysStatsBesideThoseThatTheTrainingGives) {
+    constexpr Color Up{128, 255, 128};
+    constexpr Color Down{255, 51, 51};
+    const StatColumn today{{"95", White}, {"91", White}, {"88", White}};
+    const struct {
+        const char* button;
+        StatColumn after;
+    } trainings[] = {
+        {"ui/b_training.png 0", {{"98", Up}, {"90", Down}, {"87", Down}}},
+        {"ui/b_training.png 1", {{"94", Down}, {"94", Up}, {"87", Down}}},
+        {"ui/b_training.png 2", {{"94", Down}, {"90", Down}, {"91", Up}}},
+        {"ui/b_sptraining.png 0", {{"96", Up}, {"91", White}, {"88", White}}},
+        {"ui/b_sptraining.png 1", {{"95", White}, {"92", Up}, {"88", White}}},
+        {"ui/b_sptraining.png 2", {{"95", White}, {"91", White}, {"89", Up}}},
+    };
+    storeStats({95, 91, 88});
+    openHub();
+    for (const auto& [button, after] : trainings) {
+        SCOPED_TRACE(button);
+        run(format("click %s", button));
+        EXPECT_THAT(statColumns(), ElementsAre(today, after));
+        run("click ui/pb_cancel.png");
+    }
 }
 
 TEST_F(HubTest, ATrainingThatIsTooDearOrCancelledCostsNothing) {

@@ -5,6 +5,7 @@
 #include "campaign/BracketTable.h"
 #include "campaign/Draw.h"
 #include "campaign/LeagueScene.h"
+#include "widgets/TeamCard.h"
 
 namespace kickvolt {
 namespace {
@@ -129,16 +130,44 @@ TEST_F(SeasonTest, TheBackKeyClosesTheShopBeforeItLeaves) {
     }
 }
 
-TEST_F(SeasonTest, ATouchShowsTheCardOfTheTeamUnderItAlsoAfterScrolling) {
+/// Of a node, on the canvas.
+Rect canvasRect(const Node& node) {
+    return node.toCanvas().bounds(Rect::of(node.size()));
+}
+
+constexpr std::array BoxImages{"ui/miniteamtable_b.png", "ui/miniteamtable_r.png", "ui/miniteamtable_lose.png"};
+
+/// The card that a touch at `point` opened lies on the canvas, over the team box under that point.
+void expectCardBeside(Vec2 point) {
+    const auto nodes = frontToBack(director().scene());
+    const auto card = std::ranges::find_if(nodes, [](const auto& node) { return dynamic_cast<TeamCard*>(node.get()); });
+    const auto box = std::ranges::find_if(nodes, [&](const auto& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(node.get());
+        return sprite && node->covers(point) &&
+               std::ranges::any_of(BoxImages, [&](auto image) { return sprite->texture() == textures().get(image); });
+    });
+    ASSERT_NE(card, nodes.end());
+    ASSERT_NE(box, nodes.end());
+    const Rect onCard = canvasRect(**card);
+    const Rect onBox = canvasRect(**box);
+    const std::string where =
+        format("the card spans x %g to %g, its team %g to %g", onCard.x, onCard.right(), onBox.x, onBox.right());
+    EXPECT_TRUE(Rect::of(canvasSize()).contains(onCard.centre())) << "off the screen: " << where;
+    EXPECT_TRUE(onCard.x <= onBox.centre().x && onBox.centre().x <= onCard.right()) << "not by its team: " << where;
+}
+
+TEST_F(SeasonTest, ATouchShowsTheCardOfTheTeamUnderItBesideItAlsoAfterScrolling) {
     openBracket(4, 0);
     EXPECT_THAT(texts(), IsSupersetOf({"Group B", "Rockets", "275PTS"}));
     run("tap 120 200");
     EXPECT_THAT(texts(), IsSupersetOf({"Riverside", "PW 95"}));
+    expectCardBeside({120, 200});
 
     run("drag 1200 600 200 600 \n wait 120");
     EXPECT_THAT(texts(), Not(Contains("Riverside")));
     run("tap 1130 200");
     EXPECT_THAT(texts(), IsSupersetOf({builtInName(37).club, format("PW %d", builtInStats(37).pow)}));
+    expectCardBeside({1130, 200});
 }
 
 TEST_F(SeasonTest, ADamagedBracketGivesWayToLeagueSelection) {

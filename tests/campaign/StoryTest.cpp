@@ -7,6 +7,8 @@
 #include "figures/World.h"
 #include "foundation/GameData.h"
 
+#include <set>
+
 namespace kickvolt {
 namespace {
 
@@ -42,6 +44,34 @@ TEST_F(StoryTest, ATitleShowsItsPrizeAfterFourSecondsAndOKActsOnce) {
     scene<GameAfterScene>().doEnd();
     scene<GameAfterScene>().doEnd();
     EXPECT_THAT(sounds, ElementsAre("sound/button1.wav"));
+}
+
+TEST_F(StoryTest, ATitlesBubbleLooksAheadHalfTheTimeWhileALeagueIsLeft) {
+    constexpr std::uint32_t Seeds = 16;
+    const std::string victory = "We are Victory!";
+    const struct {
+        int league;
+        int unlocked;
+        std::set<std::string> lines;
+    } titles[] = {
+        {2, 5, {victory, format("Next is %s", g_WinData[3].leagueName.english)}},
+        {8, LeagueCount, {victory}},
+    };
+    keys::LeagueResult.set(ResultWin);
+    for (const auto& [league, unlocked, lines] : titles) {
+        SCOPED_TRACE(league);
+        keys::selectLeague.set(league);
+        keys::UnlockLeague.set(unlocked);
+        std::set<std::string> said;
+        for (std::uint32_t seed = 1; seed <= Seeds; ++seed) {
+            game.engine.random.seed(seed);
+            run("open GameAfterScene \n wait 1");
+            for (const std::string& text : texts()) {
+                if (text != g_WinData[league].leagueName.english) said.insert(text);
+            }
+        }
+        EXPECT_EQ(said, lines);
+    }
 }
 
 TEST_F(StoryTest, ADefeatHasALineAfterOneSecondAndOKAfterThree) {

@@ -1,5 +1,7 @@
 #include "SceneTest.h"
 
+#include "foundation/GameData.h"
+
 namespace kickvolt {
 namespace {
 
@@ -152,7 +154,7 @@ TEST_F(Result, OnlyACampaignGoalOfOnesOwnEarnsGold) {
 
 TEST_F(Result, TheChampionsCelebrationEndsOnTheLeaguesPrize) {
     open(SelectCampaign).LeagueEndEffect();
-    EXPECT_THAT(texts(), Contains(HasSubstr("Next is ")));
+    EXPECT_THAT(texts(), Contains(format("Next is %s", g_WinData[2].leagueName.english)));
     wait(245);
     EXPECT_EQ(keys::Gold.get(), 500);
     EXPECT_EQ(leave(), "ManagerScene");
