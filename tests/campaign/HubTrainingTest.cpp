@@ -56,7 +56,8 @@ TEST_F(HubTest, EachButtonBuysItsTrainingAndStoresItWithThePayment) {
         EXPECT_EQ(campaignStats(), stats);
         EXPECT_EQ(keys::Gold.get(), gold);
         EXPECT_EQ(keys::Vexel.get(), vexel);
-        EXPECT_THAT(texts(), IsSupersetOf({format("PW %d", stats.pow), format("%d", gold)}));
+        EXPECT_THAT(texts(), IsSupersetOf({format("PW %d", stats.pow), format("SPD %d", stats.speed),
+                                           format("STP %d", stats.stamina), format("%d", gold)}));
         wait(AnimationFrames);
         ASSERT_EQ(state(), HubIdle);
     }

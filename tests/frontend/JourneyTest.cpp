@@ -4,15 +4,21 @@
 
 #include "desktop/Folders.h"
 #include "foundation/PVPManager.h"
+#include "match/GameScene.h"
 
 namespace kickvolt {
 namespace {
 
 constexpr auto ToTheTitle = "wait 310 \n tap 100 100 \n wait 60";
 
-/// Plays the match to its result panel and leaves it. Gives whether the home side won.
-bool playOut(TestGame& game) {
-    const std::string result = game.run("click ui/b_next.png \n autoplay");
+/// Plays the match to its result panel and leaves it. Gives whether the home side won. A side that starts
+/// many goals ahead settles the result.
+bool playOut(TestGame& game, int homeHeadStart = 0, int awayHeadStart = 0) {
+    game.run("click ui/b_next.png");
+    auto& match = game.scene<GameScene>();
+    match.home().score = homeHeadStart;
+    match.away().score = awayHeadStart;
+    const std::string result = game.run("autoplay");
     const auto goalsOf = [&](const std::string& side) {
         return std::stoi(result.substr(result.find('"' + side + "\":") + side.size() + 3));
     };
@@ -57,12 +63,20 @@ TEST(Journey, TheCloudBringsBackWhatWasSaved) {
 }
 
 TEST_F(FrontEndTest, AMatchAgainstAnotherPlayerCountsOneWinOrOneLoss) {
-    run("open TitleScene \n click free/fb_exhibition.png \n click ui/b_pvp.png \n wait 120 \n click ui/b_arrow.png");
-    EXPECT_THAT(texts(), testing::Contains(format("POW %d", PVPManager::getInstance().enemyData.pow)));
-    EXPECT_EQ(PVPManager::getInstance().myData.formation, FormationCount - 1);
+    constexpr int Settled = 20;
+    const struct {
+        int homeHeadStart, awayHeadStart;
+        const char *wins, *losses;
+    } matches[]{{0, Settled, "Win: 0", "Lose: 1"}, {Settled, 0, "Win: 1", "Lose: 1"}};
+    for (const auto& [homeHeadStart, awayHeadStart, wins, losses] : matches) {
+        run("open TitleScene \n click free/fb_exhibition.png \n click ui/b_pvp.png");
+        run("wait 120 \n click ui/b_arrow.png");
+        EXPECT_THAT(texts(), testing::Contains(format("POW %d", PVPManager::getInstance().enemyData.pow)));
+        EXPECT_EQ(PVPManager::getInstance().myData.formation, FormationCount - 1);
 
-    const int wins = playOut(*this) ? 1 : 0;
-    EXPECT_TRUE(shows(format("Win: %d", wins)) && shows(format("Lose: %d", 1 - wins)));
+        EXPECT_EQ(playOut(*this, homeHeadStart, awayHeadStart), homeHeadStart > 0);
+        EXPECT_THAT(texts(), testing::IsSupersetOf({wins, losses}));
+    }
 }
 
 TEST(Journey, TwoPlayersStartOnTheFormationScreenWithTwoFreeTeams) {
