@@ -68,10 +68,15 @@ TEST_F(OfflineActivityTest, AVideoIsAlwaysReadyAndAnInterstitialEndsAtOnce) {
 }
 
 TEST_F(OfflineActivityTest, BoardsKeepTheBestAndAchievementsCountOnce) {
+    registerTeam(2);
+    PVPManager::getInstance().SaveMyData();
+    // A match won since the team was last sent.
+    keys::PVPWin.set(301);
     for (const int score : {31, 12}) GameSharing::SubmitScore(score, CampaignBoard);
     GameSharing::SubmitScore(315, StatSumBoard);
     GameSharing::ShowLeaderboards(CampaignBoard);
-    EXPECT_THAT(run("texts"), AllOf(HasSubstr("31 (5-day Market Cup)"), HasSubstr("Team strength: 315")));
+    EXPECT_THAT(run("texts"), AllOf(HasSubstr("31 (5-day Market Cup)"), HasSubstr("Team strength: 315"),
+                                    HasSubstr("Player versus player: rank 59, wins 301")));
     run("answer OK");
 
     for (const int id : {3, 3, 16}) GameSharing::UnlockAchivement(id);

@@ -183,6 +183,16 @@ TEST_F(Title, RegisteringAfterARetirementChargesAndPaysOnceWhateverElseIsDue) {
     EXPECT_EQ(DataManager::getVexel(), 31);
 }
 
+TEST_F(Title, TheRegistrationSetsTheRegisteredTeamBesideTheOneThatWouldReplaceIt) {
+    run("set int EventType 2 \n set int Tier 3 \n set string Team Trained \n open TitleScene");
+    const std::vector<std::string> shown = texts();
+    const TeamName registered = registeredName();
+    const auto old = std::ranges::find(shown, registered.club);
+    ASSERT_NE(old, shown.end());
+    EXPECT_THAT(std::vector(old, shown.end()),
+                testing::ElementsAre(registered.club, registered.nickname, "Tier 1", testing::_, "Trained", "Tier 3"));
+}
+
 TEST_F(Title, TheEndingPaysEvenIfThePlayerCannotAffordToRegister) {
     run("set int EventType 4 \n set int POW 166 \n set int Vexel 4 \n open TitleScene \n click ui/pb_reok.png");
     EXPECT_EQ(DataManager::getVexel(), 4);
