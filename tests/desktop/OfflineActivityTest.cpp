@@ -137,6 +137,19 @@ TEST_F(OfflineActivityTest, TheRivalIsNeverTheClubThatThePlayerRegistered) {
     }
 }
 
+TEST_F(OfflineActivityTest, TheStrongestClubComesAsARivalOfRankOne) {
+    const auto strongest = std::ranges::max_element(g_TeamData, {}, &TeamData::statTotal);
+    EXPECT_EQ(builtInRival(static_cast<int>(strongest - g_TeamData.begin())).rank, 1);
+}
+
+TEST_F(OfflineActivityTest, ACopyThatCannotBeWrittenIsNotReportedAsSaved) {
+    std::filesystem::create_directory(snapshot());
+    GameSharing::CloudSave();
+    const std::string shown = run("answer Save\n texts");
+    EXPECT_THAT(shown, HasSubstr("The copy could not be saved."));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("The copy has been saved.")));
+}
+
 TEST_F(OfflineActivityTest, LoadBringsBackWhatSaveKeptButTheHomeButton) {
     store().replaceAll({{"Gold", 5}, {"HomeButton", 1}});
     GameSharing::CloudSave();
@@ -211,7 +224,7 @@ TEST(SavedGame, OutlivesTheProgramAndThePlayerIsToldOfItsDamage) {
 
     std::filesystem::resize_file(folder.path() + "/save.db", 5000);
     TestGame game(options);
-    EXPECT_THAT(game.run("texts"), HasSubstr("save.db.damaged-1"));
+    EXPECT_THAT(game.run("texts"), HasSubstr("\"save.db.damaged-1\""));
     EXPECT_EQ(game.run("answer OK\n get int Gold"), "0");
 }
 
