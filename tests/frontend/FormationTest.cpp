@@ -1,7 +1,10 @@
 #include "FrontEndTest.h"
+#include "driver/Stage.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "foundation/GameData.h"
+#include "foundation/PVPManager.h"
+#include "frontend/ArrowTable.h"
 #include "frontend/MatchPrize.h"
 #include "widgets/TeamCard.h"
 
@@ -35,6 +38,18 @@ std::vector<std::vector<std::string>> cardLines() {
         for (const Shared<Label>& label : labels) shown.push_back(label->text());
     }
     return lines;
+}
+
+/// The formation names under the two cards, from left to right.
+std::vector<std::string> formationNames() {
+    std::vector<Shared<Node>> tables;
+    for (const Shared<Node>& node : frontToBack(director().scene())) {
+        if (std::dynamic_pointer_cast<ArrowTable>(node)) tables.push_back(node);
+    }
+    std::ranges::sort(tables, {}, [](const Shared<Node>& table) { return table->toCanvas().origin.x; });
+    std::vector<std::string> names(tables.size());
+    std::ranges::transform(tables, names.begin(), [](const Shared<Node>& table) { return visibleTexts(table).at(0); });
+    return names;
 }
 
 /// Of the mini pitch's dots of one side, in its own units.
@@ -137,9 +152,26 @@ TEST_F(Formation, ThePlayersStandingAndTheOpponentsShowOnceTheOpponentArrives) {
     run("set int SelectType 3 \n open FormationScene \n wait 60");
     const std::vector<std::vector<std::string>> lines = cardLines();
     ASSERT_EQ(lines.size(), 2U);
+    // The opponent's formation, drawn as it arrived, replaces the first one, shown while searching.
+    const int theirs = PVPManager::getInstance().enemyData.formation;
+    ASSERT_NE(theirs, 0);
+    EXPECT_EQ(formationNames().at(1), g_FormationTypeData[theirs].formationName);
     EXPECT_THAT(lines[0], ElementsAre("Rank:25 Win:7", "Ladders", testing::_, testing::_, testing::_));
     EXPECT_THAT(lines[1], ElementsAre(testing::MatchesRegex("Rank:[0-9]+ Win:0"), testing::_,
                                       testing::StartsWith("POW "), testing::_, testing::_));
+}
+
+TEST_F(Formation, BackLeadsToTheHubFromTheCampaignAndToTheTitleFromAnExhibition) {
+    keys::Type2p.set(1);
+    for (const MatchMode mode : {SelectCampaign, Select1PVs2P, Select1PVsCPU}) {
+        keys::SelectType.set(mode);
+        for (const char* screen : {"FormationScene", "VSScene"}) {
+            for (const char* back : {"back", "click ui/b_back.png"}) {
+                run(format("open %s \n %s \n wait 2", screen, back));
+                EXPECT_EQ(sceneName(), mode == SelectCampaign ? "ManagerScene" : "TitleScene") << screen << back;
+            }
+        }
+    }
 }
 
 TEST_F(Formation, TheMiniPitchShowsTheOpponentsFormationMirrored) {

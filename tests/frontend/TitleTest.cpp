@@ -77,6 +77,14 @@ TEST_F(Title, PVPStaysClosedUntilATeamIsRegistered) {
     EXPECT_TRUE(pvpOpens());
 }
 
+TEST_F(Title, ThePosterClosesBackOntoAnExhibitionMenuThatStillWorks) {
+    for (const char* close : {"back", "click ui/b_x.png"}) {
+        run(format("open TitleScene \n click free/fb_exhibition.png \n click free/fb_1v2.png \n %s", close));
+        run("click ui/b_1vc.png \n wait 2");
+        EXPECT_EQ(sceneName(), "SelectScene") << close;
+    }
+}
+
 TEST_F(Title, TheExhibitionMenuLeavesNothingBehindWhenItCloses) {
     run("open TitleScene");
     const int nodes = nodesUnder(scene());
@@ -199,6 +207,13 @@ TEST_F(Title, TheEndingPaysEvenIfThePlayerCannotAffordToRegister) {
     run("back \n open TitleScene");
     EXPECT_EQ(DataManager::getVexel(), 124);
     EXPECT_EQ(keys::PVPPOW.get(), 115);
+}
+
+TEST_F(Title, ATeamTooWeakForARetirementRewardIsToldSoAndShownNoAmount) {
+    run("set int EventType 2 \n set int Vexel 5 \n open TitleScene \n click ui/pb_reok.png");
+    EXPECT_TRUE(shows("Your team's stats are too low to"));
+    EXPECT_FALSE(shows("@0"));
+    EXPECT_EQ(DataManager::getVexel(), 0);
 }
 
 TEST_F(Title, RetiringByChoiceEndsTheSeasonAtHalfTheReward) {
