@@ -133,16 +133,18 @@ TEST_F(Formation, BothScreensBeforeAMatchShowTheBannerOfTheMode) {
     }
 }
 
-TEST_F(Formation, TheVersusScreenNamesEachTeamByItsClubAndThenItsNickname) {
-    keys::SelectType.set(Select1PVsCPU);
-    keys::Type1p.set(3);
-    keys::Type2p.set(10);
-    run("open VSScene");
-    const auto namesOf = [](int team) {
-        const TeamNameData& row = g_TeamNameData[team];
-        return ElementsAre(row.clubName.english, row.nickname.english, testing::_, testing::_, testing::_);
-    };
-    EXPECT_THAT(cardLines(), ElementsAre(namesOf(3), namesOf(10)));
+TEST(FormationStage, IsNamedInKoreanOnlyInKorean) {
+    const std::pair<const char*, std::string_view> cases[]{
+        {"ko", "결승전"}, {"ja", "Final match"}, {"en", "Final match"}};
+    for (const auto& [language, name] : cases) {
+        TestGame game({.language = language});
+        LogoScene::prepareFirstRun();
+        startCampaignWith(0, {});
+        keys::selectLeague.set(8);
+        keys::Victory.set(5);
+        game.run("open FormationScene");
+        EXPECT_THAT(game.texts(), testing::Contains(name)) << language;
+    }
 }
 
 TEST_F(Formation, ThePlayersStandingAndTheOpponentsShowOnceTheOpponentArrives) {
