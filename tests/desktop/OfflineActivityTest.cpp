@@ -68,10 +68,15 @@ TEST_F(OfflineActivityTest, AVideoIsAlwaysReadyAndAnInterstitialEndsAtOnce) {
 }
 
 TEST_F(OfflineActivityTest, BoardsKeepTheBestAndAchievementsCountOnce) {
+    registerTeam(2);
+    PVPManager::getInstance().SaveMyData();
+    // A match won since the team was last sent.
+    keys::PVPWin.set(301);
     for (const int score : {31, 12}) GameSharing::SubmitScore(score, CampaignBoard);
     GameSharing::SubmitScore(315, StatSumBoard);
     GameSharing::ShowLeaderboards(CampaignBoard);
-    EXPECT_THAT(run("texts"), AllOf(HasSubstr("31 (5-day Market Cup)"), HasSubstr("Team strength: 315")));
+    EXPECT_THAT(run("texts"), AllOf(HasSubstr("31 (5-day Market Cup)"), HasSubstr("Team strength: 315"),
+                                    HasSubstr("Player versus player: rank 59, wins 301")));
     run("answer OK");
 
     for (const int id : {3, 3, 16}) GameSharing::UnlockAchivement(id);
@@ -130,6 +135,19 @@ TEST_F(OfflineActivityTest, TheRivalIsNeverTheClubThatThePlayerRegistered) {
         EXPECT_GT(rivals.size(), 1U);
         EXPECT_FALSE(rivals.contains(std::string(builtInName(team).nickname))) << team;
     }
+}
+
+TEST_F(OfflineActivityTest, TheStrongestClubComesAsARivalOfRankOne) {
+    const auto strongest = std::ranges::max_element(g_TeamData, {}, &TeamData::statTotal);
+    EXPECT_EQ(builtInRival(static_cast<int>(strongest - g_TeamData.begin())).rank, 1);
+}
+
+TEST_F(OfflineActivityTest, ACopyThatCannotBeWrittenIsNotReportedAsSaved) {
+    std::filesystem::create_directory(snapshot());
+    GameSharing::CloudSave();
+    const std::string shown = run("answer Save\n texts");
+    EXPECT_THAT(shown, HasSubstr("The copy could not be saved."));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("The copy has been saved.")));
 }
 
 TEST_F(OfflineActivityTest, LoadBringsBackWhatSaveKeptButTheHomeButton) {
@@ -206,7 +224,7 @@ TEST(SavedGame, OutlivesTheProgramAndThePlayerIsToldOfItsDamage) {
 
     std::filesystem::resize_file(folder.path() + "/save.db", 5000);
     TestGame game(options);
-    EXPECT_THAT(game.run("texts"), HasSubstr("save.db.damaged-1"));
+    EXPECT_THAT(game.run("texts"), HasSubstr("\"save.db.damaged-1\""));
     EXPECT_EQ(game.run("answer OK\n get int Gold"), "0");
 }
 

@@ -40,6 +40,14 @@ TEST_F(Logo, AFirstRunWritesItsDefaultsOverWhatTheStoreHeldAndALaterRunWritesNot
     for (const auto& row : defaults) EXPECT_EQ(run(format("get %s %s", row.type, row.key)), row.other) << row.key;
 }
 
+TEST_F(Logo, TheIntroPlaysTheMenuTuneAndStopsItWhenTheSettingsForbidMusic) {
+    run("set bool SOUND true \n open IntroScene");
+    EXPECT_EQ(music, "sound/bgm1.mp3");
+    // As after a cloud load whose settings turn the music off.
+    run("set bool SOUND false \n open IntroScene");
+    EXPECT_EQ(music, "");
+}
+
 TEST_F(Logo, TheFoundersLooksSpanTheirWholeRanges) {
     const struct {
         const char* key;

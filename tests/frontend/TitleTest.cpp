@@ -77,6 +77,14 @@ TEST_F(Title, PVPStaysClosedUntilATeamIsRegistered) {
     EXPECT_TRUE(pvpOpens());
 }
 
+TEST_F(Title, ThePosterClosesBackOntoAnExhibitionMenuThatStillWorks) {
+    for (const char* close : {"back", "click ui/b_x.png"}) {
+        run(format("open TitleScene \n click free/fb_exhibition.png \n click free/fb_1v2.png \n %s", close));
+        run("click ui/b_1vc.png \n wait 2");
+        EXPECT_EQ(sceneName(), "SelectScene") << close;
+    }
+}
+
 TEST_F(Title, TheExhibitionMenuLeavesNothingBehindWhenItCloses) {
     run("open TitleScene");
     const int nodes = nodesUnder(scene());
@@ -183,12 +191,29 @@ TEST_F(Title, RegisteringAfterARetirementChargesAndPaysOnceWhateverElseIsDue) {
     EXPECT_EQ(DataManager::getVexel(), 31);
 }
 
+TEST_F(Title, TheRegistrationSetsTheRegisteredTeamBesideTheOneThatWouldReplaceIt) {
+    run("set int EventType 2 \n set int Tier 3 \n set string Team Trained \n open TitleScene");
+    const std::vector<std::string> shown = texts();
+    const TeamName registered = registeredName();
+    const auto old = std::ranges::find(shown, registered.club);
+    ASSERT_NE(old, shown.end());
+    EXPECT_THAT(std::vector(old, shown.end()),
+                testing::ElementsAre(registered.club, registered.nickname, "Tier 1", testing::_, "Trained", "Tier 3"));
+}
+
 TEST_F(Title, TheEndingPaysEvenIfThePlayerCannotAffordToRegister) {
     run("set int EventType 4 \n set int POW 166 \n set int Vexel 4 \n open TitleScene \n click ui/pb_reok.png");
     EXPECT_EQ(DataManager::getVexel(), 4);
     run("back \n open TitleScene");
     EXPECT_EQ(DataManager::getVexel(), 124);
     EXPECT_EQ(keys::PVPPOW.get(), 115);
+}
+
+TEST_F(Title, ATeamTooWeakForARetirementRewardIsToldSoAndShownNoAmount) {
+    run("set int EventType 2 \n set int Vexel 5 \n open TitleScene \n click ui/pb_reok.png");
+    EXPECT_TRUE(shows("Your team's stats are too low to"));
+    EXPECT_FALSE(shows("@0"));
+    EXPECT_EQ(DataManager::getVexel(), 0);
 }
 
 TEST_F(Title, RetiringByChoiceEndsTheSeasonAtHalfTheReward) {
