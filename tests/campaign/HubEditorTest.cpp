@@ -102,6 +102,15 @@ TEST_F(HubEditorTest, WithoutVexelNothingCanBeConfirmed) {
     driver.back();
     run(OpenEditor);
     EXPECT_TRUE(spriteOf("ui/pb_ok_lock.png"));
+
+    driver.back();
+    keys::Vexel.set(1);
+    run(OpenEditor);
+    EXPECT_FALSE(spriteOf("ui/pb_ok_lock.png")) << "the last Vexel cannot pay";
+    run("click ui/b_stripes_off.png\n click ui/pb_ok.png");
+    EXPECT_EQ(keys::Vexel.get(), 0);
+    EXPECT_TRUE(campaignKit().stripedShirt);
+    EXPECT_EQ(state(), HubIdle);
 }
 
 TEST(HubNames, AreStoredAndShownAsTypedUpToEightCharacters) {
