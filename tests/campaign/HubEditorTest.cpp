@@ -90,6 +90,20 @@ TEST_F(HubEditorTest, ACancelledEditLeavesNoTrace) {
     EXPECT_EQ(campaignName().club, "Riverside");
 }
 
+TEST_F(HubEditorTest, AnEditKeepsTheStripesThatItLeavesAlone) {
+    keys::Stripe1.set(1);
+    openHub();
+    run(OpenEditor);
+    EXPECT_TRUE(spriteOf("char/shirt2_idle1.png"));
+    EXPECT_FALSE(spriteOf("char/pants2_idle1.png"));
+
+    driver.tap(NameTab);
+    driver.tap(NicknameBox);
+    run("type Comets\n click ui/pb_ok.png");
+    EXPECT_EQ(keys::Team.get(), "Comets");
+    EXPECT_EQ(campaignKit(), (Kit{Black, Black, true, false}));
+}
+
 TEST_F(HubEditorTest, WithoutVexelNothingCanBeConfirmed) {
     run(OpenEditor);
     run("click ui/b_stripes_off.png");
