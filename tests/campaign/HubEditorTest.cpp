@@ -48,6 +48,8 @@ TEST_F(HubEditorTest, AnEditCostsOneVexelAndDressesTheSquadAndTheCeremony) {
 
     driver.tap(PantsTab);
     slide(GreenTrack, 660, 760);
+    run("click ui/b_stripes_off.png");
+    EXPECT_TRUE(spriteOf("char/pants2_idle1.png"));
 
     driver.tap(SkinTab);
     slide(BlueTrack, 660, 1000);
@@ -57,7 +59,7 @@ TEST_F(HubEditorTest, AnEditCostsOneVexelAndDressesTheSquadAndTheCeremony) {
     EXPECT_EQ(campaignKit(), (Kit{Black, Black})) << "stored before OK";
 
     run("click ui/pb_ok.png");
-    const Kit kit{{255, 0, 127}, {0, 63, 0}, true, false};
+    const Kit kit{{255, 0, 127}, {0, 63, 0}, true, true};
     EXPECT_EQ(campaignKit(), kit);
     EXPECT_EQ(campaignLook(SquadSize - 1).skin, lightest);
     EXPECT_EQ(campaignName().club, "Riverside");
