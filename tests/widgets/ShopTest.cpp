@@ -16,17 +16,25 @@ struct BarScreen : ShopScreen {
 struct Shop : GameTest {
     Shop() { show(std::make_shared<BarScreen>()); }
     static bool isOpen() { return !InAppManager::getInstance().popClosed(); }
+    /// Whether the tabs are lit as the gold tab, or else as the Vexel tab, should be.
+    static bool showsTab(bool gold) {
+        return spriteOf(gold ? "ui/b_goldshop_on.png" : "ui/b_goldshop_off.png") &&
+               spriteOf(gold ? "ui/b_vexelshop_off.png" : "ui/b_vexelshop_on.png");
+    }
 };
 
 TEST_F(Shop, GoldCostsItsExactPriceAndOneVexelLessTurnsToTheOtherTab) {
     DataManager::setVexel(59);
-    run("click ui/goldplus.png \n click ui/b_buy.png 1 \n wait 30");
+    run("click ui/goldplus.png");
+    EXPECT_TRUE(showsTab(true));
+    run("click ui/b_buy.png 1 \n wait 30");
     EXPECT_EQ(DataManager::getGold(), 30000);
     EXPECT_THAT(texts(), testing::IsSupersetOf({"30000", "9", "@10"}));
 
     run("click ui/b_buy.png 0");
     EXPECT_EQ(DataManager::getVexel(), 9);
     EXPECT_THAT(texts(), Contains("$0.99"));
+    EXPECT_TRUE(showsTab(false));
 
     DataManager::setVexel(10);
     run("click ui/b_goldshop_off.png \n click ui/b_buy.png 0");
