@@ -153,6 +153,14 @@ TEST(HubNames, AreStoredAndShownAsTypedUpToEightCharacters) {
         EXPECT_EQ(keys::Name.get(), kept);
         EXPECT_EQ(keys::Team.get(), kept);
         EXPECT_EQ(hub.timesShown(kept), 2);
+        for (const auto& node : frontToBack(director().scene())) {
+            const auto* name = dynamic_cast<const Label*>(node.get());
+            if (!name || name->text() != kept) continue;
+            // Squeezed onto the team card if it is too wide, and otherwise at its own size.
+            const float natural = name->size().width;
+            EXPECT_LE(natural * name->scale().x, CardTextWidth + 0.01f) << language;
+            EXPECT_EQ(name->scale().x == 1, natural <= CardTextWidth) << language;
+        }
 
         hub.run("click ui/b_sptraining.png 0\n click ui/pb_ok.png\n wait 62");
         EXPECT_THAT(hub.texts(), Contains(promotion));
