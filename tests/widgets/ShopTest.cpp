@@ -42,6 +42,26 @@ TEST_F(Shop, GoldCostsItsExactPriceAndOneVexelLessTurnsToTheOtherTab) {
     EXPECT_EQ(DataManager::getVexel(), 0);
 }
 
+TEST_F(Shop, EachAmountOnTheBarEndsBesideItsOwnPlusButton) {
+    DataManager::setGold(1234);
+    DataManager::setVexel(56);
+    wait(30);
+    const auto onCanvas = [](const Node& node) { return node.toCanvas().bounds(Rect::of(node.size())); };
+    const auto labelShowing = [](std::string_view text) -> const Label& {
+        for (const auto& node : frontToBack(director().scene())) {
+            if (const auto* label = dynamic_cast<const Label*>(node.get()); label && label->text() == text)
+                return *label;
+        }
+        throw std::runtime_error("no label shows " + std::string(text));
+    };
+    for (const auto& [amount, plus] : {std::pair{"1234", "ui/goldplus.png"}, std::pair{"56", "ui/vexelplus.png"}}) {
+        const Rect shown = onCanvas(labelShowing(amount));
+        const Rect button = onCanvas(*spriteOf(plus));
+        EXPECT_NEAR(shown.right(), button.x, 8) << amount;
+        EXPECT_TRUE(shown.y < button.top() && button.y < shown.top()) << amount << " is not on the bar's row";
+    }
+}
+
 TEST_F(Shop, VexelArriveOnlyWhenTheActivityConfirms) {
     run("click ui/vexelplus.png \n click ui/b_buy.png 2 \n answer Cancel");
     EXPECT_EQ(DataManager::getVexel(), 0);
