@@ -141,6 +141,19 @@ TEST_F(SeasonTest, ATouchShowsTheCardOfTheTeamUnderItAlsoAfterScrolling) {
     EXPECT_THAT(texts(), IsSupersetOf({builtInName(37).club, format("PW %d", builtInStats(37).pow)}));
 }
 
+TEST_F(SeasonTest, OnlyAGroupStageNamesItsGroup) {
+    const struct {
+        int league;
+        int wins;
+        bool named;
+    } cases[] = {{1, 1, false}, {3, 0, false}, {6, 2, true}, {6, 3, false}, {8, 4, false}};
+    for (const auto& [league, wins, named] : cases) {
+        openBracket(league, wins);
+        EXPECT_EQ(spriteOf("ui/tittle_sub.png") != nullptr, named) << "league " << league << " after " << wins;
+        EXPECT_EQ(timesShown("Group B"), named ? 1 : 0) << "league " << league << " after " << wins;
+    }
+}
+
 TEST_F(SeasonTest, ADamagedBracketGivesWayToLeagueSelection) {
     openBracket(8, 4);
     run("set int EnemyNum 6 \n open MatchScene \n wait 2");
