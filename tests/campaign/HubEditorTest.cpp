@@ -37,6 +37,20 @@ protected:
     }
 
     static Color frontShirt() { return frontFigure()->children().front()->tint(); }
+    /// Of the three knobs, those that wear the lock.
+    static long lockedKnobs() {
+        const auto locked = textures().get("ui/b_rgb_lock.png");
+        const auto free = textures().get("ui/b_rgb.png");
+        const auto nodes = frontToBack(director().scene());
+        const auto wears = [&](const Shared<Texture>& image) {
+            return std::ranges::count_if(nodes, [&](const Shared<Node>& node) {
+                const auto* knob = dynamic_cast<const Sprite*>(node.get());
+                return knob && knob->isVisible() && knob->texture() == image;
+            });
+        };
+        EXPECT_EQ(wears(locked) + wears(free), 3);
+        return wears(locked);
+    }
 };
 
 TEST_F(HubEditorTest, AnEditCostsOneVexelAndDressesTheSquadAndTheCeremony) {
@@ -51,7 +65,9 @@ TEST_F(HubEditorTest, AnEditCostsOneVexelAndDressesTheSquadAndTheCeremony) {
     run("click ui/b_stripes_off.png");
     EXPECT_TRUE(spriteOf("char/pants2_idle1.png"));
 
+    EXPECT_EQ(lockedKnobs(), 0);
     driver.tap(SkinTab);
+    EXPECT_EQ(lockedKnobs(), 2) << "the skin takes only the blue knob";
     slide(BlueTrack, 660, 1000);
     const Color lightest{255, 230, 188};
     slide(RedTrack, 1060, 800);
@@ -79,7 +95,11 @@ TEST_F(HubEditorTest, ACancelledEditLeavesNoTrace) {
     run("click ui/b_stripes_off.png");
     driver.tap(NameTab);
     driver.tap(ClubBox);
-    run("type Oops\n click ui/pb_cancel.png");
+    run("type Oops");
+    const std::size_t heard = sounds.size();
+    run("click ui/pb_cancel.png");
+    ASSERT_EQ(sounds.size(), heard + 1);
+    EXPECT_EQ(sounds.back(), "sound/button1.wav");
     EXPECT_EQ(keys::Vexel.get(), 5);
 
     promote();
