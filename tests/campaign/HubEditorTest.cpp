@@ -42,6 +42,20 @@ protected:
     }
 
     static Color frontShirt() { return frontFigure()->children().front()->tint(); }
+    /// Of the three knobs, those that wear the lock.
+    static long lockedKnobs() {
+        const auto locked = textures().get("ui/b_rgb_lock.png");
+        const auto free = textures().get("ui/b_rgb.png");
+        const auto nodes = frontToBack(director().scene());
+        const auto wears = [&](const Shared<Texture>& image) {
+            return std::ranges::count_if(nodes, [&](const Shared<Node>& node) {
+                const auto* knob = dynamic_cast<const Sprite*>(node.get());
+                return knob && knob->isVisible() && knob->texture() == image;
+            });
+        };
+        EXPECT_EQ(wears(locked) + wears(free), 3);
+        return wears(locked);
+    }
 };
 
 TEST_F(HubEditorTest, AnEditCostsOneVexelAndDressesTheSquadAndTheCeremony) {
@@ -53,8 +67,12 @@ TEST_F(HubEditorTest, AnEditCostsOneVexelAndDressesTheSquadAndTheCeremony) {
 
     driver.tap(PantsTab);
     slide(GreenTrack, 660, 760);
+    run("click ui/b_stripes_off.png");
+    EXPECT_TRUE(spriteOf("char/pants2_idle1.png"));
 
+    EXPECT_EQ(lockedKnobs(), 0);
     driver.tap(SkinTab);
+    EXPECT_EQ(lockedKnobs(), 2) << "the skin takes only the blue knob";
     slide(BlueTrack, 660, 1000);
     const Color lightest{255, 230, 188};
     slide(RedTrack, 1060, 800);
@@ -62,7 +80,7 @@ TEST_F(HubEditorTest, AnEditCostsOneVexelAndDressesTheSquadAndTheCeremony) {
     EXPECT_EQ(campaignKit(), (Kit{Black, Black})) << "stored before OK";
 
     run("click ui/pb_ok.png");
-    const Kit kit{{255, 0, 127}, {0, 63, 0}, true, false};
+    const Kit kit{{255, 0, 127}, {0, 63, 0}, true, true};
     EXPECT_EQ(campaignKit(), kit);
     EXPECT_EQ(campaignLook(SquadSize - 1).skin, lightest);
     EXPECT_EQ(campaignName().club, "Riverside");
@@ -82,7 +100,11 @@ TEST_F(HubEditorTest, ACancelledEditLeavesNoTrace) {
     run("click ui/b_stripes_off.png");
     driver.tap(NameTab);
     driver.tap(ClubBox);
-    run("type Oops\n click ui/pb_cancel.png");
+    run("type Oops");
+    const std::size_t heard = sounds.size();
+    run("click ui/pb_cancel.png");
+    ASSERT_EQ(sounds.size(), heard + 1);
+    EXPECT_EQ(sounds.back(), "sound/button1.wav");
     EXPECT_EQ(keys::Vexel.get(), 5);
 
     promote();
@@ -93,6 +115,20 @@ TEST_F(HubEditorTest, ACancelledEditLeavesNoTrace) {
     run("click ui/pb_ok.png");
     EXPECT_EQ(campaignKit(), (Kit{Black, Black}));
     EXPECT_EQ(campaignName().club, "Riverside");
+}
+
+TEST_F(HubEditorTest, AnEditKeepsTheStripesThatItLeavesAlone) {
+    keys::Stripe1.set(1);
+    openHub();
+    run(OpenEditor);
+    EXPECT_TRUE(spriteOf("char/shirt2_idle1.png"));
+    EXPECT_FALSE(spriteOf("char/pants2_idle1.png"));
+
+    driver.tap(NameTab);
+    driver.tap(NicknameBox);
+    run("type Comets\n click ui/pb_ok.png");
+    EXPECT_EQ(keys::Team.get(), "Comets");
+    EXPECT_EQ(campaignKit(), (Kit{Black, Black, true, false}));
 }
 
 TEST_F(HubEditorTest, WithoutVexelNothingCanBeConfirmed) {
@@ -107,6 +143,15 @@ TEST_F(HubEditorTest, WithoutVexelNothingCanBeConfirmed) {
     driver.back();
     run(OpenEditor);
     EXPECT_TRUE(spriteOf("ui/pb_ok_lock.png"));
+
+    driver.back();
+    keys::Vexel.set(1);
+    run(OpenEditor);
+    EXPECT_FALSE(spriteOf("ui/pb_ok_lock.png")) << "the last Vexel cannot pay";
+    run("click ui/b_stripes_off.png\n click ui/pb_ok.png");
+    EXPECT_EQ(keys::Vexel.get(), 0);
+    EXPECT_TRUE(campaignKit().stripedShirt);
+    EXPECT_EQ(state(), HubIdle);
 }
 
 TEST(HubNames, AreStoredAndShownAsTypedUpToEightCharacters) {
@@ -133,6 +178,14 @@ TEST(HubNames, AreStoredAndShownAsTypedUpToEightCharacters) {
         EXPECT_EQ(keys::Name.get(), kept);
         EXPECT_EQ(keys::Team.get(), kept);
         EXPECT_EQ(hub.timesShown(kept), 2);
+        for (const auto& node : frontToBack(director().scene())) {
+            const auto* name = dynamic_cast<const Label*>(node.get());
+            if (!name || name->text() != kept) continue;
+            // Squeezed onto the team card if it is too wide, and otherwise at its own size.
+            const float natural = name->size().width;
+            EXPECT_LE(natural * name->scale().x, CardTextWidth + 0.01f) << language;
+            EXPECT_EQ(name->scale().x == 1, natural <= CardTextWidth) << language;
+        }
 
         hub.run("click ui/b_sptraining.png 0\n click ui/pb_ok.png\n wait 62");
         EXPECT_THAT(hub.texts(), Contains(promotion));

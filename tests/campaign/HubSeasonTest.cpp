@@ -121,10 +121,12 @@ TEST_F(HubTest, AReviewIsAskedForAfterAMiddleTitleUntilItIsGiven) {
     EXPECT_FALSE(asksAfter(4, 5, ResultWin));
     EXPECT_FALSE(asksAfter(4, 3, ResultLose));
 
-    ASSERT_TRUE(asksAfter(4, 3, ResultWin));
-    run("click ui/pb_cancel.png");
-    ASSERT_TRUE(asksAfter(5, 4, ResultWin));
-    run("click ui/pb_ok.png");
+    for (const auto& [unlockLeague, answer] : {std::pair{3, "ui/pb_cancel.png"}, std::pair{4, "ui/pb_ok.png"}}) {
+        ASSERT_TRUE(asksAfter(unlockLeague + 1, unlockLeague, ResultWin));
+        run(format("click %s", answer));
+        EXPECT_EQ(state(), HubIdle);
+        EXPECT_FALSE(spriteOf("ui/popup_table.png")) << answer << " left the request on screen";
+    }
     EXPECT_THAT(activityCalls, Contains("loadRate"));
     EXPECT_FALSE(asksAfter(6, 4, ResultWin));
 }

@@ -52,7 +52,9 @@ TEST_F(HubTest, EachButtonBuysItsTrainingAndStoresItWithThePayment) {
     openHub();
     for (const auto& [button, stats, gold, vexel] : purchases) {
         SCOPED_TRACE(button);
-        run(format("click %s\n click ui/pb_ok.png", button));
+        run(format("click %s", button));
+        EXPECT_THAT(texts(), Contains(std::string_view(button).starts_with("ui/b_training") ? "#" : "@"));
+        run("click ui/pb_ok.png");
         EXPECT_EQ(campaignStats(), stats);
         EXPECT_EQ(keys::Gold.get(), gold);
         EXPECT_EQ(keys::Vexel.get(), vexel);

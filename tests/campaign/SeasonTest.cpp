@@ -5,6 +5,7 @@
 #include "campaign/BracketTable.h"
 #include "campaign/Draw.h"
 #include "campaign/LeagueScene.h"
+#include "foundation/GameData.h"
 #include "widgets/TeamCard.h"
 
 namespace kickvolt {
@@ -29,6 +30,20 @@ protected:
         run("open MatchScene");
     }
 };
+
+/// The texts of the bracket box that shows the name.
+std::vector<std::string> boxShowing(std::string_view name) {
+    for (const auto& node : frontToBack(director().scene())) {
+        const auto* label = dynamic_cast<const Label*>(node.get());
+        if (!label || label->text() != name) continue;
+        std::vector<std::string> texts;
+        for (const auto& sibling : label->parent()->children()) {
+            if (const auto* text = dynamic_cast<const Label*>(sibling.get())) texts.push_back(text->text());
+        }
+        return texts;
+    }
+    return {};
+}
 
 /// A letter for each box, and a space between rounds: ours is O, a running team R, and a beaten one a dot.
 std::string sketchOf(const BracketTable& table) {
@@ -100,6 +115,15 @@ TEST_F(SeasonTest, TheHighestOpenLeagueShowsOnlyItsOwnResult) {
     EXPECT_EQ(timesShown("-"), 1);
 }
 
+TEST_F(SeasonTest, ALeagueCardTakesATapNearItsTopEdge) {
+    run("open LeagueScene");
+    const auto card = spriteOf("ui/b_league1.png");
+    ASSERT_TRUE(card);
+    const Rect onCanvas = card->toCanvas().bounds(Rect::of(card->size()));
+    driver.tap({onCanvas.centre().x, onCanvas.top() - 4});
+    EXPECT_EQ(sceneName(), "FormationScene");
+}
+
 TEST_F(SeasonTest, OnlyTheFirstChoiceOfAnOpenLeagueCounts) {
     run("set int UnlockLeague 2 \n set int Victory 1 \n open LeagueScene \n tap 1080 300");
     ASSERT_EQ(sceneName(), "LeagueScene");
@@ -159,6 +183,12 @@ void expectCardBeside(Vec2 point) {
 TEST_F(SeasonTest, ATouchShowsTheCardOfTheTeamUnderItBesideItAlsoAfterScrolling) {
     openBracket(4, 0);
     EXPECT_THAT(texts(), IsSupersetOf({"Group B", "Rockets", "275PTS"}));
+    for (const int team : {31, 36}) {
+        const TeamData& row = g_TeamData[team];
+        EXPECT_THAT(boxShowing(builtInName(team).nickname),
+                    IsSupersetOf({format("%d", row.tier), format("%dPTS", row.statTotal)}))
+            << "team " << team;
+    }
     run("tap 120 200");
     EXPECT_THAT(texts(), IsSupersetOf({"Riverside", "PW 95"}));
     expectCardBeside({120, 200});
@@ -168,6 +198,19 @@ TEST_F(SeasonTest, ATouchShowsTheCardOfTheTeamUnderItBesideItAlsoAfterScrolling)
     run("tap 1130 200");
     EXPECT_THAT(texts(), IsSupersetOf({builtInName(37).club, format("PW %d", builtInStats(37).pow)}));
     expectCardBeside({1130, 200});
+}
+
+TEST_F(SeasonTest, OnlyAGroupStageNamesItsGroup) {
+    const struct {
+        int league;
+        int wins;
+        bool named;
+    } cases[] = {{1, 1, false}, {3, 0, false}, {6, 2, true}, {6, 3, false}, {8, 4, false}};
+    for (const auto& [league, wins, named] : cases) {
+        openBracket(league, wins);
+        EXPECT_EQ(spriteOf("ui/tittle_sub.png") != nullptr, named) << "league " << league << " after " << wins;
+        EXPECT_EQ(timesShown("Group B"), named ? 1 : 0) << "league " << league << " after " << wins;
+    }
 }
 
 TEST_F(SeasonTest, ADamagedBracketGivesWayToLeagueSelection) {
