@@ -119,6 +119,22 @@ TEST_P(DrawingTest, BlendsByAlphaTintAndOpacity) {
     EXPECT_TRUE(shows(600, 500, {83, 115, 147}));
 }
 
+TEST_P(DrawingTest, AGaugeShowsItsShareFromTheBottomUp) {
+    open({1280, 720});
+    const auto gauge = ground->add(std::make_shared<ProgressBar>(""), {.at = {200, 300}, .scale = 100});
+    gauge->setTexture(std::make_shared<Texture>(Size{1, 4}, Filter::Nearest, [] {
+        Bitmap red{1, 4, {}};
+        for (int row = 0; row < 4; ++row) red.pixels.insert(red.pixels.end(), {255, 0, 0, 255});
+        return red;
+    }));
+    gauge->setPercent(25);
+    draw();
+    EXPECT_TRUE(shows(200, 101, Red));
+    EXPECT_TRUE(shows(200, 198, Red));
+    EXPECT_TRUE(shows(200, 201, Ground));
+    EXPECT_TRUE(shows(200, 498, Ground));
+}
+
 TEST_P(DrawingTest, ClipsToScrollViewsAndLetterboxes) {
     open({800, 360});
     auto wide = std::make_shared<ColorLayer>(Red);

@@ -64,6 +64,23 @@ TEST_F(Touches, AModalPanelCancelsTheTouchBeneathAndTakesAllInput) {
     EXPECT_EQ(listener->heard, "began cancelled ");
 }
 
+TEST_F(Touches, ModalPanelsWaitTheirTurnAndEachTakesTapsWhenItsTurnComes) {
+    std::string pressed;
+    for (const char* name : {"first ", "second "}) {
+        const auto panel = std::make_shared<Scene>();
+        panel->add(makeMenu({squareButton({50, 50}, [&pressed, name] {
+            pressed += name;
+            director().closeModal();
+        })}));
+        director().showModal(panel);
+    }
+    tap({50, 50});
+    tap({50, 50});
+    tap({50, 50});
+    EXPECT_EQ(pressed, "first second ");
+    EXPECT_EQ(director().modal(), nullptr);
+}
+
 TEST_F(Touches, AToggleAdvancesBeforeItCallsBack) {
     std::vector<int> seen;
     Shared<Toggle> toggle;

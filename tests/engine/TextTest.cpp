@@ -4,6 +4,7 @@
 #include "engine/Format.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/Utf8.h"
+#include "engine/sdl/Controls.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,38 @@ TEST_F(EditBoxTest, KeepsWhatAnInputMethodWasStillComposing) {
     tap({400, 300});
     box->insertText("!");
     EXPECT_EQ(box->text(), "번개!");
+}
+
+TEST_F(EditBoxTest, EnterAndEscapePutTheKeyboardAwayAndOnlyThenDoesEscapeGoBack) {
+    struct Screen : Scene {
+        void onBackKey() override { ++backs; }
+        int backs = 0;
+    };
+    const auto screen = std::make_shared<Screen>();
+    box->remove();
+    screen->add(box, {{400, 300}});
+    director().replaceScene(screen);
+    frames(1);
+
+    Controls controls(nullptr);
+    const auto key = [&controls](SDL_Keycode code) {
+        SDL_Event event{};
+        event.key.keysym.sym = code;
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            event.type = type;
+            controls.handle(event);
+        }
+    };
+    for (const SDL_Keycode done : {SDLK_RETURN, SDLK_ESCAPE}) {
+        tap({400, 300});
+        input().focus()->insertText("번");
+        key(done);
+        EXPECT_FALSE(input().focus());
+        EXPECT_EQ(screen->backs, 0);
+    }
+    EXPECT_EQ(box->text(), "번번");
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(screen->backs, 1);
 }
 
 } // namespace

@@ -104,8 +104,13 @@ TEST_F(Formation, APlayerVersusPlayerWinPaysOneVexelAboutOnceInTwentyAndGoldOthe
 }
 
 TEST_F(Formation, TheCampaignOffersOnlyItsTiersFormations) {
-    run("open FormationScene \n click ui/b_arrow.png");
-    EXPECT_EQ(keys::FormationType.get(), 5);
+    // Stepping back from the first formation lands on the tier's last one. Only above tier 8 are all of them open.
+    for (const auto& [tier, last] : {std::pair{1, 5}, {2, 7}, {8, 13}, {MaxTier, FormationCount - 1}}) {
+        keys::Tier.set(tier);
+        run("set int FormationType 0 \n open FormationScene \n click ui/b_arrow.png");
+        EXPECT_EQ(keys::FormationType.get(), last) << "tier " << tier;
+    }
+    keys::Tier.set(1);
     run("set int FormationType 10 \n open FormationScene \n click ui/b_arrow.png");
     EXPECT_EQ(keys::FormationType.get(), 0);
 }
