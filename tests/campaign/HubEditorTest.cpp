@@ -22,6 +22,13 @@ constexpr float BlueTrack = 272;
 
 constexpr const char* OpenEditor = "click ui/b_colorsetting.png";
 
+/// The editor's tab of the two names, over the hub.
+void openNames(HubGame& hub) {
+    hub.openHub();
+    hub.run(OpenEditor);
+    hub.driver.tap(NameTab);
+}
+
 class HubEditorTest : public HubTest {
 protected:
     HubEditorTest() { openHub(); }
@@ -167,9 +174,7 @@ TEST(HubNames, AreStoredAndShownAsTypedUpToEightCharacters) {
     };
     for (const auto& [language, typed, kept, promotion] : cases) {
         HubGame hub({.language = language});
-        hub.openHub();
-        hub.run(OpenEditor);
-        hub.driver.tap(NameTab);
+        openNames(hub);
         for (const Vec2 box : {ClubBox, NicknameBox}) {
             hub.driver.tap(box);
             hub.driver.type(typed);
@@ -248,9 +253,7 @@ TEST(HubNames, KeysTypedOneByOneStopAtEightCharactersAndBackspaceFreesOnePlace) 
     for (const auto& [language, keys, full, corrected] : cases) {
         SCOPED_TRACE(language);
         HubGame hub({.language = language});
-        hub.openHub();
-        hub.run(OpenEditor);
-        hub.driver.tap(NameTab);
+        openNames(hub);
         for (const Vec2 box : {ClubBox, NicknameBox}) {
             hub.driver.tap(box);
             for (const char* key : keys) keyboard.key(key);

@@ -81,7 +81,18 @@ TEST_F(OfflineActivityTest, BoardsKeepTheBestAndAchievementsCountOnce) {
 
     for (const int id : {3, 3, 16}) GameSharing::UnlockAchivement(id);
     GameSharing::ShowAchievementsUI();
-    EXPECT_THAT(run("texts"), AllOf(HasSubstr("2 / 17"), HasSubstr("Brown's Grocery Cup"), HasSubstr("100 PVP")));
+    EXPECT_THAT(run("texts"), AllOf(HasSubstr("2 / 17"), HasSubstr("Brown's Grocery Cup"), HasSubstr("100 PVP"),
+                                    HasSubstr("\"Play a whole year\""), HasSubstr("\"Play 3 years\""),
+                                    HasSubstr("\"Play 10 years\"")));
+    const auto marks = [](std::string_view image) {
+        const Shared<Texture> mark = textures().get(image);
+        return std::ranges::count_if(frontToBack(director().modal()), [&](const Shared<Node>& node) {
+            const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
+            return sprite && sprite->texture() == mark;
+        });
+    };
+    EXPECT_EQ(marks("host/won.png"), 2);
+    EXPECT_EQ(marks("host/locked.png"), AchievementCount - 2);
 }
 
 TEST_F(OfflineActivityTest, EveryTeamSurvivesTheExchangeBothWays) {

@@ -94,6 +94,23 @@ TEST(Start, IsRefusedBeforeAnyWindowOpensAndSaysWhy) {
     }
 }
 
+TEST(Start, TakesAWindowSizeWhoseSidesAreEachFromTheLeastToTheLargest) {
+    const std::pair<const char*, std::optional<Size>> cases[] = {
+        {"120x120", Size{120, 120}},  {"8192x8192", Size{8192, 8192}}, {"1920x1080", Size{1920, 1080}},
+        {"119x720", std::nullopt},    {"1280x8193", std::nullopt},     {"1280", std::nullopt},
+        {"1280x720x2", std::nullopt}, {"wide", std::nullopt},
+    };
+    for (const auto& [size, taken] : cases) {
+        const char* const argv[] = {"kickvolt", "--size", size};
+        Options options;
+        const std::optional<int> status = parseOptions(Program::Game, std::ssize(argv), argv, options);
+        EXPECT_EQ(status, taken ? std::nullopt : std::optional(2)) << size;
+        if (taken) {
+            EXPECT_EQ(options.screen, *taken) << size;
+        }
+    }
+}
+
 /// The screen that the game opens first, started with these arguments, the program's name first, as `main` has them.
 std::string firstScreenOf(const std::vector<std::string>& arguments) {
     std::vector<const char*> argv;

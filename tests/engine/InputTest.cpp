@@ -1,6 +1,12 @@
 #include "StageTest.h"
 
+#include "engine/Format.h"
 #include "engine/ScrollView.h"
+#include "engine/sdl/Controls.h"
+#include "engine/sdl/Objects.h"
+#include "engine/sdl/Subsystem.h"
+
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -126,6 +132,58 @@ TEST_F(Touches, ChildrenSitOnTheParentsCornerAndEqualZKeepsItsOrder) {
     EXPECT_EQ(parent->children().back(), first);
     first->setZ(0);
     EXPECT_EQ(parent->children().back(), second);
+}
+
+/// Where each touch that it takes goes, in canvas units.
+struct Trail : Layer {
+    Claim onTouchBegan(const Touch& touch) override {
+        note("began", touch);
+        return Claim::Swallow;
+    }
+    void onTouchMoved(const Touch& touch) override { note("moved", touch); }
+    void onTouchEnded(const Touch& touch) override { note("ended", touch); }
+
+    void note(std::string_view what, const Touch& touch) {
+        trail += format("%s %g,%g ", what, touch.location.x, touch.location.y);
+    }
+
+    std::string trail;
+};
+
+TEST_F(Touches, TheLeftButtonIsAFingerWhereverThePointerGoes) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const Subsystem video(SDL_INIT_VIDEO);
+    ASSERT_TRUE(video.isRunning()) << video.whyNotRunning();
+    // As large as the canvas, so that a pixel's centre is the canvas point half a unit in, counted from the top.
+    const Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN)};
+    ASSERT_TRUE(window) << SDL_GetError();
+    Controls controls(window.get());
+    const auto finger = scene->add(std::make_shared<Trail>());
+
+    const auto button = [&](Uint32 type, Uint8 which, int x, int y) {
+        SDL_Event event{};
+        event.button.type = type;
+        event.button.button = which;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        controls.handle(event);
+    };
+    const auto moveTo = [&](int x, int y) {
+        SDL_Event event{};
+        event.motion.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        controls.handle(event);
+    };
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 600);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 100, 600);
+    EXPECT_EQ(finger->trail, "");
+
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 600);
+    moveTo(300, 500);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 500);
+    EXPECT_EQ(finger->trail, "began 100.5,119.5 moved 300.5,219.5 ended 300.5,219.5 ");
 }
 
 } // namespace

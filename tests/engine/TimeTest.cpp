@@ -66,6 +66,29 @@ TEST_F(Time, ACallbackMayStopItsOwnSequenceAndStartAnother) {
     EXPECT_EQ(order, "new child");
 }
 
+TEST_F(Time, ABlinkEndsVisibleAndShowAndHideActInTheirTurn) {
+    const auto blinking = scene->add(makeLayer());
+    blinking->run(act::blink(0.5f, 3));
+    std::set<bool> seen;
+    for (int frame = 0; frame < 29; ++frame) {
+        frames(1);
+        seen.insert(blinking->isVisible());
+    }
+    EXPECT_EQ(seen, (std::set{false, true}));
+    frames(10);
+    EXPECT_TRUE(blinking->isVisible());
+
+    const auto shown = scene->add(makeLayer());
+    shown->setVisible(false);
+    shown->run(act::sequence({act::delay(0.1f), act::show(), act::delay(0.1f), act::hide()}));
+    frames(5);
+    EXPECT_FALSE(shown->isVisible());
+    frames(1);
+    EXPECT_TRUE(shown->isVisible());
+    frames(6);
+    EXPECT_FALSE(shown->isVisible());
+}
+
 TEST_F(Time, ANodeThatRemovesItselfIsFreedAndItsOtherActionsEnd) {
     const Weak<Layer> node = scene->add(makeLayer());
     node.lock()->run(act::sequence({act::fadeOut(0.1f), act::removeSelf()}));

@@ -105,6 +105,12 @@ TEST_F(Title, OptionsFlipTheirSettingsAndShowThemNextTime) {
     run("click ui/b_options.png \n click ui/b_fx_off.png \n click ui/b_bgm_off.png");
     EXPECT_THAT(sounds, testing::ElementsAre("sound/button1.wav"));
     EXPECT_EQ(music, "sound/bgm1.mp3");
+
+    // Each toggle shows its own setting, which now differs from the one beside it.
+    run("click ui/b_fx_on.png \n click ui/b_sfx_off.png \n click ui/b_x.png \n click ui/b_options.png");
+    for (const char* shown : {"ui/b_fx_off.png", "ui/b_bgm_on.png", "ui/b_sfx_on.png"}) {
+        EXPECT_NE(spriteOf(shown), nullptr) << shown;
+    }
 }
 
 TEST_F(Title, ARewardedVideoPaysThreeAndComesBackAfterTwentyMinutes) {

@@ -62,6 +62,13 @@ TEST_F(Shop, EachAmountOnTheBarEndsBesideItsOwnPlusButton) {
     }
 }
 
+TEST_F(Shop, EachTabOffersItsThreePacksAtTheirPrices) {
+    run("click ui/vexelplus.png");
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"x15", "$0.99", "x80", "$4.99", "x200", "$9.99"}));
+    run("click ui/b_goldshop_off.png");
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"x5000", "@10", "x30000", "@50", "x70000", "@100"}));
+}
+
 TEST_F(Shop, VexelArriveOnlyWhenTheActivityConfirms) {
     run("click ui/vexelplus.png \n click ui/b_buy.png 2 \n answer Cancel");
     EXPECT_EQ(DataManager::getVexel(), 0);
