@@ -34,6 +34,8 @@ TEST_F(HubTest, StartLeadsToWhereTheSeasonStands) {
         {4, 3, "FormationScene"}, {5, 3, "FormationScene"}, {6, 3, "MatchScene"}, {8, 5, "MatchScene"},
     };
     openHub();
+    // Retiring is for the title to offer: the hub's button for it stays hidden.
+    EXPECT_FALSE(spriteOf("ui/b_retire.png"));
     driver.tap(StartButton);
     EXPECT_EQ(sceneName(), "LeagueScene");
 

@@ -6,6 +6,7 @@
 #include "campaign/OpeningScene.h"
 #include "figures/World.h"
 #include "foundation/GameData.h"
+#include "foundation/Sounds.h"
 
 #include <set>
 
@@ -32,6 +33,7 @@ TEST(LapOfHonour, GoesClockwiseAndComesRound) {
 }
 
 TEST_F(StoryTest, ATitleShowsItsPrizeAfterFourSecondsAndOKActsOnce) {
+    keys::SOUND.set(true);
     run("set int LeagueResult 1 \n set int selectLeague 2 \n open GameAfterScene \n wait 230");
     const std::string lookingAhead = format("Next is %s", g_WinData[3].leagueName.english);
     EXPECT_THAT(texts(), ElementsAre(AnyOf("We are Victory!", lookingAhead), g_WinData[2].leagueName.english));
@@ -50,9 +52,11 @@ TEST_F(StoryTest, ATitleShowsItsPrizeAfterFourSecondsAndOKActsOnce) {
     EXPECT_THAT(texts(), Contains("#1000"));
     EXPECT_EQ(keys::Gold.get(), 10'000);
 
+    music.clear();
     scene<GameAfterScene>().doEnd();
     scene<GameAfterScene>().doEnd();
     EXPECT_THAT(sounds, ElementsAre("sound/button1.wav"));
+    EXPECT_EQ(music, MenuMusic);
 }
 
 TEST_F(StoryTest, ATitlesBubbleLooksAheadHalfTheTimeWhileALeagueIsLeft) {

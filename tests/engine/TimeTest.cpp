@@ -126,13 +126,17 @@ TEST_F(Time, PauseHoldsActionsButNotInputOrPostedCallbacks) {
     std::string order;
     scene->after(0, [&] { order += "action"; });
     scene->add(makeMenu({squareButton({50, 50}, [&] { order += "tap "; })}));
+    const auto ticker = scene->add(std::make_shared<Ticker>());
+    ticker->schedule(&Ticker::second);
     director().pause();
     tap({50, 50});
     post([&] { order += "posted "; });
     frames(5);
+    EXPECT_EQ(ticker->order, "");
     director().resume();
     frames(1);
     EXPECT_EQ(order, "tap posted action");
+    EXPECT_EQ(ticker->order, "b");
 }
 
 TEST_F(Time, TheLastSceneRequestedWinsAndStartsItsActionsOnStage) {

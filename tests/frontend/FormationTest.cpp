@@ -105,7 +105,16 @@ TEST_F(Formation, APlayerVersusPlayerWinPaysOneVexelAboutOnceInTwentyAndGoldOthe
 
 TEST_F(Formation, TheCampaignOffersOnlyItsTiersFormations) {
     // Stepping back from the first formation lands on the tier's last one. Only above tier 8 are all of them open.
-    for (const auto& [tier, last] : {std::pair{1, 5}, {2, 7}, {8, 13}, {MaxTier, FormationCount - 1}}) {
+    for (const auto& [tier, last] : {std::pair{1, 5},
+                                     {2, 7},
+                                     {3, 8},
+                                     {4, 9},
+                                     {5, 10},
+                                     {6, 11},
+                                     {7, 12},
+                                     {8, 13},
+                                     {9, FormationCount - 1},
+                                     {MaxTier, FormationCount - 1}}) {
         keys::Tier.set(tier);
         run("set int FormationType 0 \n open FormationScene \n click ui/b_arrow.png");
         EXPECT_EQ(keys::FormationType.get(), last) << "tier " << tier;
@@ -119,6 +128,7 @@ TEST_F(Formation, NextWaitsForAnOpponentButBackDoesNot) {
     activityAnswers = false;
     run("set int SelectType 3 \n open FormationScene \n wait 60 \n click ui/b_next.png");
     EXPECT_TRUE(shows("Searching..."));
+    EXPECT_NE(spriteOf("ui/b_next_lock.png"), nullptr);
     run("back");
     EXPECT_EQ(sceneName(), "TitleScene");
 }
@@ -178,6 +188,18 @@ TEST_F(Formation, BackLeadsToTheHubFromTheCampaignAndToTheTitleFromAnExhibition)
                 EXPECT_EQ(sceneName(), mode == SelectCampaign ? "ManagerScene" : "TitleScene") << screen << back;
             }
         }
+    }
+}
+
+TEST_F(Formation, AnExhibitionShowsEachSidesOwnFormation) {
+    for (const MatchMode mode : {Select1PVsCPU, Select1PVs2P}) {
+        keys::SelectType.set(mode);
+        keys::Formation1p.set(3);
+        keys::Formation2p.set(7);
+        run("open FormationScene");
+        EXPECT_THAT(formationNames(),
+                    ElementsAre(g_FormationTypeData[3].formationName, g_FormationTypeData[7].formationName))
+            << "mode " << mode;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Host.h"
 #include "foundation/CloudKeyManager.h"
+#include "foundation/GameSharing.h"
 #include "frontend/TitleScene.h"
 #include "frontend/WebviewManager.h"
 
@@ -42,7 +43,8 @@ TEST_F(Title, OnTheFirstRunOnlyTeamActsAndAfterItEveryEntryOpens) {
         {"free/fb_team.png", [this] { return sceneName() == "SelectScene"; }},
         {"free/fb_exhibition.png", [] { return spriteOf("ui/tittle_exhibition.png") != nullptr; }},
         {"ui/b_options.png", [] { return spriteOf("ui/options_table.png") != nullptr; }},
-        {"ui/b_rank.png", [&] { return called("openLeaderboardUI"); }},
+        {"ui/b_rank.png",
+         [&] { return called(format("openLeaderboard(%d)", CampaignBoard)) && called("openLeaderboardUI"); }},
         {"ui/b_achievement.png", [&] { return called("showAchievements"); }},
         {"ui/b_moregame.png", [] { return WebviewManager::get_instance().webOpen(); }},
     };
@@ -229,6 +231,11 @@ TEST_F(Title, RetiringByChoiceEndsTheSeasonAtHalfTheReward) {
     EXPECT_EQ(sceneName(), "OpeningScene");
     EXPECT_EQ(keys::RetireType.get(), RetireHalfReward);
     EXPECT_EQ(keys::Date.get(), 0);
+
+    // Back on the title, once the offer to register is declined, the reward is a retirement's, which this weak team
+    // has not earned.
+    run("open TitleScene \n click ui/pb_cancel.png");
+    EXPECT_TRUE(shows("Your team's stats are too low to")) << testing::PrintToString(texts());
 }
 
 TEST_F(Title, ACloudLoadThatEndedBeforeTheTitleWasBuiltStillRestartsTheGame) {
