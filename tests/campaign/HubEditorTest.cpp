@@ -1,5 +1,7 @@
 #include "HubTest.h"
 
+#include "driver/Stage.h"
+#include "engine/EditBox.h"
 #include "engine/Window.h"
 
 #include <SDL.h>
@@ -9,6 +11,7 @@ namespace kickvolt {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 // On a canvas 720 high.
 constexpr Vec2 NameTab{450, 580};
@@ -27,6 +30,15 @@ void openNames(HubGame& hub) {
     hub.openHub();
     hub.run(OpenEditor);
     hub.driver.tap(NameTab);
+}
+
+/// What the name box under `point` shows.
+std::vector<std::string> boxShowing(Vec2 point) {
+    for (const auto& node : frontToBack(director().scene())) {
+        if (const auto box = std::dynamic_pointer_cast<EditBox>(node); box && box->covers(point))
+            return visibleTexts(box);
+    }
+    return {};
 }
 
 class HubEditorTest : public HubTest {
@@ -106,6 +118,9 @@ TEST_F(HubEditorTest, ACancelledEditLeavesNoTrace) {
     ASSERT_NE(frontShirt(), Black);
     run("click ui/b_stripes_off.png");
     driver.tap(NameTab);
+    // Each box shows the name that it would replace.
+    EXPECT_THAT(boxShowing(ClubBox), ElementsAre("Riverside"));
+    EXPECT_THAT(boxShowing(NicknameBox), ElementsAre("Rockets"));
     driver.tap(ClubBox);
     run("type Oops");
     const std::size_t heard = sounds.size();

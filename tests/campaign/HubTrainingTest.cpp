@@ -76,8 +76,8 @@ bool isNumber(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-/// The open popup's columns of three numbers, from left to right.
-std::vector<StatColumn> statColumns() {
+/// The open popup's numbers, by the column in which they end, from left to right.
+std::map<int, std::vector<const Label*>> popupNumbers() {
     std::map<int, std::vector<const Label*>> byRightEdge;
     for (const auto& child : TestGame::spriteOf("ui/popup_table.png")->children()) {
         const auto* label = dynamic_cast<const Label*>(child.get());
@@ -85,8 +85,22 @@ std::vector<StatColumn> statColumns() {
             byRightEdge[static_cast<int>(std::lround(child->bounds().right()))].push_back(label);
         }
     }
+    return byRightEdge;
+}
+
+/// The open popup's price: the one number that stands in no column of stats.
+std::string popupPrice() {
+    std::vector<std::string> lone;
+    for (const auto& [rightEdge, labels] : popupNumbers()) {
+        if (labels.size() == 1) lone.push_back(labels.front()->text());
+    }
+    return lone.size() == 1 ? lone.front() : "";
+}
+
+/// The open popup's columns of three numbers, from left to right.
+std::vector<StatColumn> statColumns() {
     std::vector<StatColumn> columns;
-    for (auto& [rightEdge, labels] : byRightEdge) {
+    for (auto& [rightEdge, labels] : popupNumbers()) {
         if (labels.size() != StatCount) continue;
         std::ranges::sort(labels, std::greater{}, [](const Label* label) { return label->position().y; });
         auto& column = columns.emplace_back();
@@ -99,23 +113,30 @@ TEST_F(HubTest, ThePopupShowsTodaysStatsBesideThoseThatTheTrainingGives) {
     constexpr Color Up{128, 255, 128};
     constexpr Color Down{255, 51, 51};
     const StatColumn today{{"95", White}, {"91", White}, {"88", White}};
+    // Tier 2, with two trainings for gold and three for Vexel bought.
+    constexpr auto GoldPrice = "2000";
+    constexpr auto VexelPrice = "8";
     const struct {
         const char* button;
         StatColumn after;
+        const char* price;
     } trainings[] = {
-        {"ui/b_training.png 0", {{"98", Up}, {"90", Down}, {"87", Down}}},
-        {"ui/b_training.png 1", {{"94", Down}, {"94", Up}, {"87", Down}}},
-        {"ui/b_training.png 2", {{"94", Down}, {"90", Down}, {"91", Up}}},
-        {"ui/b_sptraining.png 0", {{"96", Up}, {"91", White}, {"88", White}}},
-        {"ui/b_sptraining.png 1", {{"95", White}, {"92", Up}, {"88", White}}},
-        {"ui/b_sptraining.png 2", {{"95", White}, {"91", White}, {"89", Up}}},
+        {"ui/b_training.png 0", {{"98", Up}, {"90", Down}, {"87", Down}}, GoldPrice},
+        {"ui/b_training.png 1", {{"94", Down}, {"94", Up}, {"87", Down}}, GoldPrice},
+        {"ui/b_training.png 2", {{"94", Down}, {"90", Down}, {"91", Up}}, GoldPrice},
+        {"ui/b_sptraining.png 0", {{"96", Up}, {"91", White}, {"88", White}}, VexelPrice},
+        {"ui/b_sptraining.png 1", {{"95", White}, {"92", Up}, {"88", White}}, VexelPrice},
+        {"ui/b_sptraining.png 2", {{"95", White}, {"91", White}, {"89", Up}}, VexelPrice},
     };
     storeStats({95, 91, 88});
+    keys::BuyCount.set(2);
+    keys::BuyCount2.set(3);
     openHub();
-    for (const auto& [button, after] : trainings) {
+    for (const auto& [button, after, price] : trainings) {
         SCOPED_TRACE(button);
         run(format("click %s", button));
         EXPECT_THAT(statColumns(), ElementsAre(today, after));
+        EXPECT_EQ(popupPrice(), price);
         run("click ui/pb_cancel.png");
     }
 }

@@ -1,9 +1,11 @@
 #include "desktop/Start.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/Folders.h"
+#include "desktop/GameWindow.h"
 #include "desktop/Options.h"
 #include "engine/SaveFile.h"
 #include "foundation/Keys.h"
+#include "foundation/Sounds.h"
 #include "support/TestGame.h"
 
 #include <cstdlib>
@@ -111,8 +113,31 @@ TEST(Start, TakesAWindowSizeWhoseSidesAreEachFromTheLeastToTheLargest) {
     }
 }
 
+TEST(Start, AFullScreenStartCoversTheScreen) {
+    // SDL's window without a display has a screen of its own, of 1024 x 768.
+    const ScopedEnvironment headless({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_RENDER_DRIVER", "software"}});
+    for (const bool fullscreen : {false, true}) {
+        const Options options{.screen = {640, 360}, .assetFolder = KICKVOLT_ASSETS, .fullscreen = fullscreen};
+        Window window(gameWindow(options));
+        const TestGame game({.screen = window.launchSize()});
+        // The window appears with its first picture.
+        window.present();
+        const Bitmap shown = window.capture();
+        const Size expected = fullscreen ? Size{1024, 768} : options.screen;
+        EXPECT_EQ(window.launchSize(), expected) << "full screen " << fullscreen;
+        EXPECT_EQ(shown.width, expected.width) << "full screen " << fullscreen;
+        EXPECT_EQ(shown.height, expected.height) << "full screen " << fullscreen;
+    }
+}
+
+struct FirstScreen {
+    std::string scene;
+    /// The tune that is playing on it.
+    std::string music;
+};
+
 /// The screen that the game opens first, started with these arguments, the program's name first, as `main` has them.
-std::string firstScreenOf(const std::vector<std::string>& arguments) {
+FirstScreen firstScreenOf(const std::vector<std::string>& arguments) {
     std::vector<const char*> argv;
     argv.reserve(arguments.size());
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
@@ -120,7 +145,7 @@ std::string firstScreenOf(const std::vector<std::string>& arguments) {
     EXPECT_EQ(parseOptions(Program::Game, static_cast<int>(argv.size()), argv.data(), options), std::nullopt);
     TestGame game(options);
     game.game.launch();
-    return game.sceneName();
+    return {game.sceneName(), game.music};
 }
 
 // A new player's campaign begins with its opening, and two players begin by choosing their formations.
@@ -134,7 +159,12 @@ TEST(Start, EachModeOpensItsOwnFirstScreen) {
         {{"kickvolt", "--mode", "campaign"}, Campaign},
         {{"kickvolt", "--mode", "two-player"}, TwoPlayers},
     };
-    for (const auto& [arguments, screen] : cases) EXPECT_EQ(firstScreenOf(arguments), screen) << arguments.back();
+    for (const auto& [arguments, screen] : cases) {
+        const FirstScreen first = firstScreenOf(arguments);
+        EXPECT_EQ(first.scene, screen) << arguments.back();
+        // The intro starts the menus' tune, and a mode, which skips the intro, starts it itself.
+        EXPECT_EQ(first.music, screen == Logo ? "" : MenuMusic) << arguments.back();
+    }
 }
 
 /// The command of each group of the desktop entry, by the group's name, split into its arguments.
@@ -162,7 +192,7 @@ TEST(Start, EachActionOfTheMenuEntryOpensTheModeThatItNames) {
     ASSERT_EQ(commands.size(), screens.size());
     for (const auto& [group, screen] : screens) {
         ASSERT_TRUE(commands.contains(group)) << group;
-        EXPECT_EQ(firstScreenOf(commands.at(group)), screen) << group;
+        EXPECT_EQ(firstScreenOf(commands.at(group)).scene, screen) << group;
     }
 }
 

@@ -114,7 +114,8 @@ export DISPLAY=:$(<display)
 
 # Twice as wide as the screen, so that it opens at 1280x360, where the canvas is half size and lies 320 pixels
 # from the left.
-SDL_AUDIODRIVER=absent "$game" --verbose --size 2560x720 2>log &
+# SDL writes each event that the game takes into the log.
+SDL_EVENT_LOGGING=1 SDL_AUDIODRIVER=absent "$game" --verbose --size 2560x720 2>log &
 player=$!
 eventually "the window opens" game_window
 geometry "$window"
@@ -140,8 +141,19 @@ eventually "a click chooses a team" opens TitleScene "${on_first_team[@]}"
 eventually "team selection opens again" opens SelectScene "${on_team_button[@]}"
 eventually "Escape goes back" opens TitleScene key Escape
 
+# Minimised, the game notes that it went, so that a match comes back paused. With no window manager, the window's
+# state is set as one would set it.
+xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+eventually "the game sees that it is minimised" grep -q SDL_WINDOWEVENT_MINIMIZED log
+xprop -id "$window" -remove _NET_WM_STATE
+eventually "the game sees that it is back" grep -q SDL_WINDOWEVENT_RESTORED log
+
 kill -TERM $player
 wait $player || fail "the game ends cleanly"
+if [[ -x $driver ]]; then
+    [[ $("$driver" --data-dir kickvolt <<<'get int HomeButton' 2>/dev/null) == 1 ]] ||
+        fail "a game that was minimised notes it in its save"
+fi
 ! grep 'missing asset' log || fail "every asset is there"
 [[ -n $(ls kickvolt) ]] || fail "the save is in the user's data folder"
 

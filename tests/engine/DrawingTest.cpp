@@ -150,6 +150,20 @@ TEST_P(DrawingTest, ClipsToScrollViewsAndLetterboxes) {
     EXPECT_TRUE(shows(720, 200, Black));
 }
 
+TEST_P(DrawingTest, AHiddenNodeAndItsChildrenDrawNothing) {
+    open({1280, 720});
+    const auto hidden = ground->add(std::make_shared<ColorLayer>(Red), {.at = {100, 100}});
+    hidden->setSize({200, 200});
+    hidden->add(std::make_shared<ColorLayer>(Green))->setSize({50, 50});
+    draw();
+    ASSERT_TRUE(shows(120, 120, Green));
+    ASSERT_TRUE(shows(250, 250, Red));
+    hidden->setVisible(false);
+    draw();
+    EXPECT_TRUE(shows(120, 120, Ground));
+    EXPECT_TRUE(shows(250, 250, Ground));
+}
+
 TEST_P(DrawingTest, LeavesNoSeamBetweenSmoothTilesAtAnOddSize) {
     open({1003, 565});
     const auto white = std::make_shared<Texture>(Size{1, 1}, Filter::Smooth, [] {

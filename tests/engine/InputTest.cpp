@@ -150,14 +150,36 @@ struct Trail : Layer {
     std::string trail;
 };
 
-TEST_F(Touches, TheLeftButtonIsAFingerWhereverThePointerGoes) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const Subsystem video(SDL_INIT_VIDEO);
-    ASSERT_TRUE(video.isRunning()) << video.whyNotRunning();
-    // As large as the canvas, so that a pixel's centre is the canvas point half a unit in, counted from the top.
-    const Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN)};
-    ASSERT_TRUE(window) << SDL_GetError();
-    Controls controls(window.get());
+/// The desktop's devices, on SDL's window without a display. The window is as large as the canvas, so that a pixel's
+/// centre is the canvas point half a unit in, counted from the top.
+class Devices : public Touches {
+protected:
+    static Uint32 withoutADisplay() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        return SDL_INIT_VIDEO;
+    }
+
+    /// Pressed and let go.
+    void key(SDL_Keycode code, Uint16 modifiers = KMOD_NONE, bool repeated = false) {
+        SDL_Event event{};
+        event.key.keysym.sym = code;
+        event.key.keysym.mod = modifiers;
+        event.key.repeat = repeated ? 1 : 0;
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            event.type = type;
+            controls.handle(event);
+        }
+    }
+
+    bool isFullscreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+    Subsystem video{withoutADisplay()};
+    Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN)};
+    Controls controls{window.get()};
+};
+
+TEST_F(Devices, TheLeftButtonIsAFingerWhereverThePointerGoes) {
+    ASSERT_TRUE(window) << SDL_GetError() << video.whyNotRunning();
     const auto finger = scene->add(std::make_shared<Trail>());
 
     const auto button = [&](Uint32 type, Uint8 which, int x, int y) {
@@ -184,6 +206,22 @@ TEST_F(Touches, TheLeftButtonIsAFingerWhereverThePointerGoes) {
     moveTo(300, 500);
     button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 500);
     EXPECT_EQ(finger->trail, "began 100.5,119.5 moved 300.5,219.5 ended 300.5,219.5 ");
+}
+
+TEST_F(Devices, F11AndAltEnterEachTurnFullScreenOnAndOff) {
+    ASSERT_TRUE(window) << SDL_GetError() << video.whyNotRunning();
+    const std::pair<SDL_Keycode, Uint16> toggles[] = {
+        {SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}, {SDLK_KP_ENTER, KMOD_RALT}};
+    for (const auto& [code, modifiers] : toggles) {
+        key(code, modifiers);
+        EXPECT_TRUE(isFullscreen()) << SDL_GetKeyName(code);
+        key(code, modifiers);
+        EXPECT_FALSE(isFullscreen()) << SDL_GetKeyName(code);
+    }
+    // Neither a key held down nor Enter alone.
+    key(SDLK_F11, KMOD_NONE, true);
+    key(SDLK_RETURN);
+    EXPECT_FALSE(isFullscreen());
 }
 
 } // namespace
