@@ -68,6 +68,12 @@ TEST_F(OfflineActivityTest, AVideoIsAlwaysReadyAndAnInterstitialEndsAtOnce) {
 }
 
 TEST_F(OfflineActivityTest, BoardsKeepTheBestAndAchievementsCountOnce) {
+    GameSharing::ShowLeaderboards(CampaignBoard);
+    EXPECT_THAT(run("texts"),
+                AllOf(HasSubstr("Campaign progress: no record yet"), HasSubstr("Team strength: no record yet"),
+                      HasSubstr("Player versus player: no record yet")));
+    run("answer OK");
+
     registerTeam(2);
     PVPManager::getInstance().SaveMyData();
     // A match won since the team was last sent.

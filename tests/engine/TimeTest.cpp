@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "engine/Random.h"
 
+#include <algorithm>
 #include <set>
 
 namespace engine {
@@ -87,6 +88,20 @@ TEST_F(Time, ABlinkEndsVisibleAndShowAndHideActInTheirTurn) {
     EXPECT_TRUE(shown->isVisible());
     frames(6);
     EXPECT_FALSE(shown->isVisible());
+}
+
+TEST_F(Time, AnAnimationShowsEachFrameInTurnAndStaysOnTheLast) {
+    const auto sprite = scene->add(makeSprite());
+    std::vector<Shared<Texture>> pictures;
+    for (const char* image : {"icon.png", "ui/mainbar.png", "ui/gold.png"}) pictures.push_back(textures().get(image));
+    sprite->run(act::animate({"icon.png", "ui/mainbar.png", "ui/gold.png"}, 0.1f));
+    std::vector<std::ptrdiff_t> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        frames(1);
+        const std::ptrdiff_t picture = std::ranges::find(pictures, sprite->texture()) - pictures.begin();
+        if (shown.empty() || shown.back() != picture) shown.push_back(picture);
+    }
+    EXPECT_EQ(shown, (std::vector<std::ptrdiff_t>{0, 1, 2}));
 }
 
 TEST_F(Time, ANodeThatRemovesItselfIsFreedAndItsOtherActionsEnd) {
