@@ -9,7 +9,9 @@
 #include "frontend/TeamRecords.h"
 #include "support/TestGame.h"
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace kickvolt {
@@ -90,15 +92,20 @@ TEST_F(OfflineActivityTest, BoardsKeepTheBestAndAchievementsCountOnce) {
     EXPECT_THAT(run("texts"), AllOf(HasSubstr("2 / 17"), HasSubstr("Brown's Grocery Cup"), HasSubstr("100 PVP"),
                                     HasSubstr("\"Play a whole year\""), HasSubstr("\"Play 3 years\""),
                                     HasSubstr("\"Play 10 years\"")));
-    const auto marks = [](std::string_view image) {
-        const Shared<Texture> mark = textures().get(image);
-        return std::ranges::count_if(frontToBack(director().modal()), [&](const Shared<Node>& node) {
-            const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
-            return sprite && sprite->texture() == mark;
-        });
-    };
-    EXPECT_EQ(marks("host/won.png"), 2);
-    EXPECT_EQ(marks("host/locked.png"), AchievementCount - 2);
+    // Each goal has a mark of its own place, a cup where it is reached and a lock elsewhere.
+    std::map<std::string, int> marks;
+    std::set<std::pair<float, float>> places;
+    for (const Shared<Node>& node : frontToBack(director().modal())) {
+        const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
+        for (const char* mark : {"host/won.png", "host/locked.png"}) {
+            if (!sprite || sprite->texture() != textures().get(mark)) continue;
+            ++marks[mark];
+            const Vec2 place = sprite->toCanvas().bounds(Rect::of(sprite->size())).centre();
+            places.emplace(std::round(place.x), std::round(place.y));
+        }
+    }
+    EXPECT_EQ(marks, (std::map<std::string, int>{{"host/locked.png", AchievementCount - 2}, {"host/won.png", 2}}));
+    EXPECT_EQ(places.size(), std::size_t{AchievementCount});
 }
 
 TEST_F(OfflineActivityTest, EveryTeamSurvivesTheExchangeBothWays) {
