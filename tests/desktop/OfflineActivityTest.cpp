@@ -1,5 +1,6 @@
 #include "desktop/Folders.h"
 #include "desktop/LocalRivals.h"
+#include "engine/Menu.h"
 #include "engine/SaveFile.h"
 #include "foundation/CloudKeyManager.h"
 #include "foundation/DataManager.h"
@@ -12,7 +13,10 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kickvolt {
 namespace {
@@ -240,6 +244,29 @@ TEST_F(OfflineActivityTest, AMissingOrDamagedSnapshotChangesNothing) {
     }
 }
 
+TEST_F(OfflineActivityTest, APanelsButtonsLieOnItInARowAboutItsMiddle) {
+    GameSharing::CloudSave();
+    const auto nodes = frontToBack(director().modal());
+    const auto panel = std::ranges::find_if(nodes, [](const Shared<Node>& node) {
+        const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
+        return sprite && sprite->texture() == textures().get("host/panel.png");
+    });
+    ASSERT_NE(panel, nodes.end());
+    const auto onCanvas = [](const Node& node) { return node.toCanvas().bounds(Rect::of(node.size())); };
+    const Rect table = onCanvas(**panel);
+    std::vector<Rect> buttons;
+    for (const Shared<Node>& node : nodes) {
+        if (std::dynamic_pointer_cast<Button>(node)) buttons.push_back(onCanvas(*node));
+    }
+    ASSERT_EQ(buttons.size(), 3U) << "Cancel, Load and Save";
+    float middle = 0;
+    for (const Rect& button : buttons) {
+        EXPECT_TRUE(table.x <= button.x && button.right() <= table.right()) << button.x << " on " << table.x;
+        middle += button.centre().x / 3;
+    }
+    EXPECT_NEAR(middle, table.centre().x, 1);
+}
+
 TEST(SavedGame, OutlivesTheProgramAndThePlayerIsToldOfItsDamage) {
     const TemporaryFolder folder;
     const Options options{.dataFolder = folder.path()};
@@ -250,6 +277,20 @@ TEST(SavedGame, OutlivesTheProgramAndThePlayerIsToldOfItsDamage) {
     TestGame game(options);
     EXPECT_THAT(game.run("texts"), HasSubstr("\"save.db.damaged-1\""));
     EXPECT_EQ(game.run("answer OK\n get int Gold"), "0");
+}
+
+TEST(SavedGame, KeepsWhatAKilledProgramHadPlayed) {
+    const TemporaryFolder folder;
+    const Options options{.dataFolder = folder.path()};
+    std::fflush(stdout);
+    if (fork() == 0) {
+        std::optional<TestGame> killed(std::in_place, options);
+        killed->run("set int Gold 5 \n wait 1");
+        // As a killed program ends: nothing more is written on the way out.
+        _exit(0);
+    }
+    wait(nullptr);
+    EXPECT_EQ(TestGame(options).run("get int Gold"), "5");
 }
 
 } // namespace

@@ -38,6 +38,8 @@ TEST_F(LabelTest, FollowsItsTextInSizeAndPicture) {
     for (const auto make : {+trueType, +bitmap}) {
         const auto label = make("100");
         const Size oneLine = label->size();
+        EXPECT_GT(oneLine.width, 0);
+        EXPECT_GT(oneLine.height, 0);
         const auto before = pictureOf(label);
         label->setText("1\n100");
         EXPECT_EQ(label->size(), (Size{oneLine.width, 2 * oneLine.height}));

@@ -67,6 +67,15 @@ TEST_F(Title, OnTheFirstRunOnlyTeamActsAndAfterItEveryEntryOpens) {
     }
 }
 
+TEST(TitlePictures, AreThoseOfThePlayersLanguage) {
+    for (const auto& [language, folder] : {std::pair{"ko", "png_kor/"}, {"ja", "png_jpn/"}, {"en", ""}}) {
+        TestGame game({.language = language});
+        LogoScene::prepareFirstRun();
+        game.run("open TitleScene");
+        EXPECT_TRUE(TestGame::spriteOf(std::string(folder) + "free/fb_team.png")) << language;
+    }
+}
+
 TEST_F(Title, PVPStaysClosedUntilATeamIsRegistered) {
     // Team selection was opened, and left before a team was chosen.
     keys::PVPCheck.set(false);
