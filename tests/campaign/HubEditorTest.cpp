@@ -119,6 +119,7 @@ TEST_F(HubEditorTest, ACancelledEditLeavesNoTrace) {
     run("click ui/b_stripes_off.png");
     driver.tap(NameTab);
     // Each box shows the name that it would replace.
+    EXPECT_FALSE(spriteOf("ui/b_rgb.png")) << "the names have no sliders";
     EXPECT_THAT(boxShowing(ClubBox), ElementsAre("Riverside"));
     EXPECT_THAT(boxShowing(NicknameBox), ElementsAre("Rockets"));
     driver.tap(ClubBox);

@@ -107,6 +107,15 @@ TEST(Journey, TheCampaignModeOpensWhereTheCampaignStands) {
         player.game.launch();
         EXPECT_EQ(player.sceneName(), screen);
     }
+
+    // Without a campaign, but with a registered team, the player may leave team selection unchosen, for the title.
+    keys::isContinue.set(false);
+    keys::EventType.set(EventRestart);
+    keys::PVPCheck.set(true);
+    player.game.launch();
+    ASSERT_EQ(player.sceneName(), "OpeningScene");
+    player.run("open SelectScene \n back");
+    EXPECT_EQ(player.sceneName(), "TitleScene");
 }
 
 } // namespace

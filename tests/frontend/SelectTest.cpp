@@ -2,6 +2,7 @@
 
 #include "driver/Stage.h"
 #include "foundation/GameData.h"
+#include "frontend/SelectScene.h"
 
 #include <map>
 #include <set>
@@ -29,6 +30,15 @@ TEST_F(TeamSelection, ATeamCostsItsPriceInItsOwnCurrencyAndOnlyOnce) {
     }
     run("open SelectScene \n click ui/b_arrow2.png \n click free/fb_teamselect1_1.png 0");
     EXPECT_EQ(keys::PlayerIndex.get(), 8);
+}
+
+TEST_F(TeamSelection, OnlyTheFirstOfTwoQuickChoicesCounts) {
+    run("open SelectScene");
+    scene<SelectScene>().selectTeam(1);
+    scene<SelectScene>().selectTeam(2);
+    wait(1);
+    EXPECT_EQ(keys::PlayerIndex.get(), 1);
+    EXPECT_EQ(sceneName(), "TitleScene");
 }
 
 /// The art paints each picture's price from the team table, for the teams that this mapping gives it.

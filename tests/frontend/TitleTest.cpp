@@ -41,7 +41,9 @@ TEST_F(Title, OnTheFirstRunOnlyTeamActsAndAfterItEveryEntryOpens) {
         std::function<bool()> opened;
     } entries[]{
         {"free/fb_team.png", [this] { return sceneName() == "SelectScene"; }},
-        {"free/fb_exhibition.png", [] { return spriteOf("ui/tittle_exhibition.png") != nullptr; }},
+        // The exhibition's menu takes the place of the registered team's card.
+        {"free/fb_exhibition.png",
+         [] { return spriteOf("ui/tittle_exhibition.png") && !spriteOf("free/fmteamtable.png"); }},
         {"ui/b_options.png", [] { return spriteOf("ui/options_table.png") != nullptr; }},
         {"ui/b_rank.png",
          [&] { return called(format("openLeaderboard(%d)", CampaignBoard)) && called("openLeaderboardUI"); }},
@@ -65,6 +67,9 @@ TEST_F(Title, OnTheFirstRunOnlyTeamActsAndAfterItEveryEntryOpens) {
             if (director().modal()) run("back");
         }
     }
+    // The boards are there, so their buttons show no lock.
+    EXPECT_FALSE(spriteOf("ui/b_rank_lock.png"));
+    EXPECT_FALSE(spriteOf("ui/b_achievement_lock.png"));
 }
 
 TEST(TitlePictures, AreThoseOfThePlayersLanguage) {
