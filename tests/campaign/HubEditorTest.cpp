@@ -63,17 +63,9 @@ protected:
     static Color frontShirt() { return frontFigure()->children().front()->tint(); }
     /// Of the three knobs, those that wear the lock.
     static long lockedKnobs() {
-        const auto locked = textures().get("ui/b_rgb_lock.png");
-        const auto free = textures().get("ui/b_rgb.png");
-        const auto nodes = frontToBack(director().scene());
-        const auto wears = [&](const Shared<Texture>& image) {
-            return std::ranges::count_if(nodes, [&](const Shared<Node>& node) {
-                const auto* knob = dynamic_cast<const Sprite*>(node.get());
-                return knob && knob->isVisible() && knob->texture() == image;
-            });
-        };
-        EXPECT_EQ(wears(locked) + wears(free), 3);
-        return wears(locked);
+        const auto locked = std::ssize(spritesOf("ui/b_rgb_lock.png"));
+        EXPECT_EQ(locked + std::ssize(spritesOf("ui/b_rgb.png")), 3);
+        return locked;
     }
 };
 

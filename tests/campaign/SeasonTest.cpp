@@ -154,11 +154,6 @@ TEST_F(SeasonTest, TheBackKeyClosesTheShopBeforeItLeaves) {
     }
 }
 
-/// Of a node, on the canvas.
-Rect canvasRect(const Node& node) {
-    return node.toCanvas().bounds(Rect::of(node.size()));
-}
-
 constexpr std::array BoxImages{"ui/miniteamtable_b.png", "ui/miniteamtable_r.png", "ui/miniteamtable_lose.png"};
 
 /// The card that a touch at `point` opened lies on the canvas, over the team box under that point.
@@ -172,8 +167,8 @@ void expectCardBeside(Vec2 point) {
     });
     ASSERT_NE(card, nodes.end());
     ASSERT_NE(box, nodes.end());
-    const Rect onCard = canvasRect(**card);
-    const Rect onBox = canvasRect(**box);
+    const Rect onCard = TestGame::onCanvas(**card);
+    const Rect onBox = TestGame::onCanvas(**box);
     const std::string where =
         format("the card spans x %g to %g, its team %g to %g", onCard.x, onCard.right(), onBox.x, onBox.right());
     EXPECT_TRUE(Rect::of(canvasSize()).contains(onCard.centre())) << "off the screen: " << where;

@@ -37,13 +37,7 @@ TEST_F(StoryTest, ATitleShowsItsPrizeAfterFourSecondsAndOKActsOnce) {
     run("set int LeagueResult 1 \n set int selectLeague 2 \n open GameAfterScene \n wait 230");
     const std::string lookingAhead = format("Next is %s", g_WinData[3].leagueName.english);
     EXPECT_THAT(texts(), ElementsAre(AnyOf("We are Victory!", lookingAhead), g_WinData[2].leagueName.english));
-    const auto trophy = textures().get("test/trophy3.png");
-    const auto nodes = frontToBack(director().scene());
-    EXPECT_EQ(std::ranges::count_if(nodes,
-                                    [&](const Shared<Node>& node) {
-                                        const auto* sprite = dynamic_cast<const Sprite*>(node.get());
-                                        return sprite && sprite->texture() == trophy && sprite->opacity() > 0;
-                                    }),
+    EXPECT_EQ(std::ranges::count_if(spritesOf("test/trophy3.png"), [](const auto& cup) { return cup->opacity() > 0; }),
               1)
         << "the captain holds up the cup";
     EXPECT_TRUE(fails("click ui/ib_ok.png"));

@@ -99,12 +99,10 @@ TEST_F(OfflineActivityTest, BoardsKeepTheBestAndAchievementsCountOnce) {
     // Each goal has a mark of its own place, a cup where it is reached and a lock elsewhere.
     std::map<std::string, int> marks;
     std::set<std::pair<float, float>> places;
-    for (const Shared<Node>& node : frontToBack(director().modal())) {
-        const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
-        for (const char* mark : {"host/won.png", "host/locked.png"}) {
-            if (!sprite || sprite->texture() != textures().get(mark)) continue;
+    for (const char* mark : {"host/won.png", "host/locked.png"}) {
+        for (const Shared<Sprite>& sprite : spritesOf(mark, director().modal())) {
             ++marks[mark];
-            const Vec2 place = sprite->toCanvas().bounds(Rect::of(sprite->size())).centre();
+            const Vec2 place = onCanvas(*sprite).centre();
             places.emplace(std::round(place.x), std::round(place.y));
         }
     }
@@ -246,16 +244,11 @@ TEST_F(OfflineActivityTest, AMissingOrDamagedSnapshotChangesNothing) {
 
 TEST_F(OfflineActivityTest, APanelsButtonsLieOnItInARowAboutItsMiddle) {
     GameSharing::CloudSave();
-    const auto nodes = frontToBack(director().modal());
-    const auto panel = std::ranges::find_if(nodes, [](const Shared<Node>& node) {
-        const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
-        return sprite && sprite->texture() == textures().get("host/panel.png");
-    });
-    ASSERT_NE(panel, nodes.end());
-    const auto onCanvas = [](const Node& node) { return node.toCanvas().bounds(Rect::of(node.size())); };
-    const Rect table = onCanvas(**panel);
+    const auto panel = spritesOf("host/panel.png", director().modal());
+    ASSERT_EQ(panel.size(), 1U);
+    const Rect table = onCanvas(*panel.front());
     std::vector<Rect> buttons;
-    for (const Shared<Node>& node : nodes) {
+    for (const Shared<Node>& node : frontToBack(director().modal())) {
         if (std::dynamic_pointer_cast<Button>(node)) buttons.push_back(onCanvas(*node));
     }
     ASSERT_EQ(buttons.size(), 3U) << "Cancel, Load and Save";

@@ -55,11 +55,7 @@ std::vector<std::string> formationNames() {
 /// Of the mini pitch's dots of one side, in its own units.
 std::vector<Vec2> dotsOf(std::string_view image) {
     std::vector<Vec2> spots;
-    const auto dot = textures().get(image);
-    for (const Shared<Node>& node : frontToBack(director().scene())) {
-        const auto sprite = std::dynamic_pointer_cast<Sprite>(node);
-        if (sprite && sprite->texture() == dot) spots.push_back(sprite->position());
-    }
+    for (const Shared<Sprite>& dot : TestGame::spritesOf(image)) spots.push_back(dot->position());
     std::ranges::sort(spots, {}, [](Vec2 spot) { return std::pair(spot.x, spot.y); });
     return spots;
 }

@@ -86,12 +86,18 @@ std::vector<std::string> TestGame::texts() const {
 }
 
 Shared<Sprite> TestGame::spriteOf(std::string_view image) {
+    const std::vector<Shared<Sprite>> shown = spritesOf(image);
+    return shown.empty() ? nullptr : shown.front();
+}
+
+std::vector<Shared<Sprite>> TestGame::spritesOf(std::string_view image, const Shared<Node>& root) {
     const auto wanted = textures().get(image);
-    for (const auto& node : frontToBack(director().scene())) {
+    std::vector<Shared<Sprite>> shown;
+    for (const auto& node : frontToBack(root)) {
         auto sprite = std::dynamic_pointer_cast<Sprite>(node);
-        if (sprite && sprite->texture() == wanted) return sprite;
+        if (sprite && sprite->texture() == wanted) shown.push_back(std::move(sprite));
     }
-    return nullptr;
+    return shown;
 }
 
 } // namespace kickvolt

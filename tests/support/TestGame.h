@@ -41,6 +41,13 @@ public:
     std::vector<std::string> texts() const;
     /// The topmost visible sprite of the running scene that shows the image, or null.
     static Shared<Sprite> spriteOf(std::string_view image);
+    /// Every visible sprite under `root` that shows the image, front to back.
+    static std::vector<Shared<Sprite>> spritesOf(std::string_view image, const Shared<Node>& root);
+    static std::vector<Shared<Sprite>> spritesOf(std::string_view image) {
+        return spritesOf(image, director().scene());
+    }
+    /// Where the node lies on the canvas.
+    static Rect onCanvas(const Node& node) { return node.toCanvas().bounds(Rect::of(node.size())); }
 
     /// Every effect played so far, by path.
     std::vector<std::string> sounds;

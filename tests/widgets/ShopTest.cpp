@@ -46,7 +46,6 @@ TEST_F(Shop, EachAmountOnTheBarEndsBesideItsOwnPlusButton) {
     DataManager::setGold(1234);
     DataManager::setVexel(56);
     wait(30);
-    const auto onCanvas = [](const Node& node) { return node.toCanvas().bounds(Rect::of(node.size())); };
     const auto labelShowing = [](std::string_view text) -> const Label& {
         for (const auto& node : frontToBack(director().scene())) {
             if (const auto* label = dynamic_cast<const Label*>(node.get()); label && label->text() == text)
